@@ -1,0 +1,67 @@
+#include "date_time.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace lumerata {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
+constexpr double kMillisecondsPerDay = 86'400'000.0;
+
+}  // namespace
+
+std::optional<DateTime> EncodeDate(const CalendarDate& date) {
+    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > 31) {
+        return std::nullopt;
+    }
+    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
+                             day{static_cast<unsigned>(date.day)}};
+    if (!ymd.ok()) {
+        return std::nullopt;
+    }
+    return static_cast<DateTime>((sys_days{ymd} - kEpoch).count());
+}
+
+std::optional<DateTime> EncodeDateTime(const CalendarDate& date, int hour, int minute, int second,
+                                       int millisecond) {
+    const auto day = EncodeDate(date);
+    if (!day) {
+        return std::nullopt;
+    }
+    const double ms = ((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond;
+    return *day + ms / kMillisecondsPerDay;
+}
+
+CalendarDate DecodeDate(DateTime value) {
+    const auto whole = static_cast<long long>(std::trunc(value));
+    const year_month_day ymd{kEpoch + days{whole}};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+DateTime ToLocalDateTime(std::time_t seconds, int milliseconds) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    const CalendarDate date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    // A leap second (tm_sec 60) is folded into the last second of the minute.
+    const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    return EncodeDateTime(date, local.tm_hour, local.tm_min, second, milliseconds).value_or(0.0);
+}
+
+DateTime LocalNow() {
+    const auto now = system_clock::now();
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return ToLocalDateTime(system_clock::to_time_t(now), static_cast<int>(ms));
+}
+
+}  // namespace lumerata

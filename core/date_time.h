@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+namespace lumerata {
+
+// Days since 30 December 1899; the whole part is the date, the fraction the time of day.
+using DateTime = double;
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// The value of a calendar day at midnight, or nothing when the day does not exist
+// (year 1 to 9999, Gregorian months and leap years).
+std::optional<DateTime> EncodeDate(const CalendarDate& date);
+std::optional<DateTime> EncodeDateTime(const CalendarDate& date, int hour, int minute, int second,
+                                       int millisecond);
+
+// The calendar day of a value; the fraction is dropped towards zero, as the value's
+// whole part names the day also before 1899.
+CalendarDate DecodeDate(DateTime value);
+
+// A moment of the system clock as local wall-clock time, in the time zone the process runs in.
+DateTime ToLocalDateTime(std::time_t seconds, int milliseconds);
+
+// The local date and time to the millisecond.
+DateTime LocalNow();
+
+}  // namespace lumerata

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "date_time.h"
+
+namespace lumerata::timeline {
+
+inline constexpr int kDaysPerWeek = 7;
+inline constexpr int kDaysToConception = 14;
+inline constexpr int kWeeksToConception = 2;
+inline constexpr int kTermDays = 280;
+inline constexpr int kBirthWindowHalfDays = 14;
+inline constexpr int kAgeBarMinimum = 0;
+inline constexpr int kAgeBarMaximum = 292;
+
+// Whole days between the two moments, whichever comes first.
+int DaysPassed(DateTime lastMDay, DateTime now);
+
+inline int WeekCount(int days) {
+    return days / kDaysPerWeek;
+}
+inline int CurrentWeek(int days) {
+    return WeekCount(days) + 1;
+}
+
+// The bar cannot show more than its maximum; a longer term shows as a full bar.
+inline int AgeBarPosition(int days) {
+    return days < kAgeBarMaximum ? days : kAgeBarMaximum;
+}
+
+// "d (d-14) дней / w (w-2) недель", UTF-8.
+std::string AgeText(int days);
+
+// "dd.mm.yyyy   -   dd.mm.yyyy": 266 and 294 days after the given day.
+std::string BirthWindowText(DateTime lastMDay);
+
+}  // namespace lumerata::timeline

@@ -1,0 +1,82 @@
+#include "file_read.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../support/temp_dir.h"
+
+using namespace lumerata;
+
+namespace {
+
+// A listening UNIX socket bound at the path: opening it as a file fails at once.
+int BindSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return fd;
+}
+
+}  // namespace
+
+TEST(ReadWholeFile, ReadsEveryByte) {
+    TempDir dir;
+    const std::string content("a\0b\r\n\xff", 6);
+    EXPECT_EQ(ReadWholeFile(dir.Write("f", content)), content);
+    EXPECT_EQ(ReadWholeFile(dir.Write("empty", "")), "");
+}
+
+TEST(ReadWholeFile, OnlyARegularFileIsRead) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("folder"));
+    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0644), 0);
+    const int socket = BindSocket(dir.Path("socket"));
+    EXPECT_FALSE(ReadWholeFile(dir.Path("missing")));
+    EXPECT_FALSE(ReadWholeFile(dir.Path("folder")));
+    EXPECT_FALSE(ReadWholeFile(dir.Path("fifo")));  // would block forever with a blocking open
+    EXPECT_FALSE(ReadWholeFile(dir.Path("socket")));
+    EXPECT_FALSE(ReadWholeFile("/dev/zero"));
+    ::close(socket);
+}
+
+TEST(ReadWholeFile, AFileOverTheLimitIsNotRead) {
+    TempDir dir;
+    const std::string path = dir.Write("f", "12345");
+    EXPECT_EQ(ReadWholeFile(path, 5), "12345");
+    EXPECT_FALSE(ReadWholeFile(path, 4));
+}
+
+TEST(FileExists, AnythingButAFolder) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("folder"));
+    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0644), 0);
+    EXPECT_TRUE(FileExists(dir.Write("f", "x")));
+    EXPECT_TRUE(FileExists(dir.Path("fifo")));
+    EXPECT_FALSE(FileExists(dir.Path("folder")));
+    EXPECT_FALSE(FileExists(dir.Path("missing")));
+}
+
+struct SplitRow {
+    const char* text;
+    std::vector<std::string_view> lines;
+};
+
+class SplitLinesTable : public testing::TestWithParam<SplitRow> {};
+
+TEST_P(SplitLinesTable, EachKindOfBreakEndsOneLine) {
+    EXPECT_EQ(SplitLines(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, SplitLinesTable,
+    testing::Values(SplitRow{"a\r\nb\r\n", {"a", "b"}}, SplitRow{"a\nb\n", {"a", "b"}},
+                    SplitRow{"a\rb\r", {"a", "b"}}, SplitRow{"a\n\rb", {"a", "", "b"}},
+                    SplitRow{"a\r\n\r\nb", {"a", "", "b"}}, SplitRow{"last", {"last"}},
+                    SplitRow{"", {}}, SplitRow{"\n", {""}}));

@@ -1,0 +1,120 @@
+#include "timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace lumerata;
+using namespace lumerata::timeline;
+
+namespace {
+
+DateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
+    return *EncodeDateTime({year, month, day}, hour, minute, 0, 0);
+}
+
+struct AgeRow {
+    int days;
+    const char* text;
+    int bar;
+    int week;
+};
+
+class AgeTable : public testing::TestWithParam<AgeRow> {};
+
+}  // namespace
+
+TEST_P(AgeTable, TextBarAndWeekFollowTheDayCount) {
+    const AgeRow row = GetParam();
+    EXPECT_EQ(AgeText(row.days), row.text);
+    EXPECT_EQ(AgeBarPosition(row.days), row.bar);
+    EXPECT_EQ(CurrentWeek(row.days), row.week);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, AgeTable,
+                         testing::Values(AgeRow{0, "0 (-14) дней / 0 (-2) недель", 0, 1},
+                                         AgeRow{1, "1 (-13) дней / 0 (-2) недель", 1, 1},
+                                         AgeRow{7, "7 (-7) дней / 1 (-1) недель", 7, 2},
+                                         AgeRow{13, "13 (-1) дней / 1 (-1) недель", 13, 2},
+                                         AgeRow{14, "14 (0) дней / 2 (0) недель", 14, 3},
+                                         AgeRow{280, "280 (266) дней / 40 (38) недель", 280, 41},
+                                         AgeRow{287, "287 (273) дней / 41 (39) недель", 287, 42},
+                                         AgeRow{292, "292 (278) дней / 41 (39) недель", 292, 42},
+                                         AgeRow{293, "293 (279) дней / 41 (39) недель", 292, 42},
+                                         AgeRow{294, "294 (280) дней / 42 (40) недель", 292, 43},
+                                         AgeRow{3000, "3000 (2986) дней / 428 (426) недель", 292,
+                                                429}));
+
+TEST(DaysPassed, CountsWholeDaysFromMidnight) {
+    const DateTime lastMDay = At(2024, 5, 10);
+    EXPECT_EQ(DaysPassed(lastMDay, At(2024, 5, 10, 23, 59)), 0);
+    EXPECT_EQ(DaysPassed(lastMDay, At(2024, 5, 11, 0, 0)), 1);
+    EXPECT_EQ(DaysPassed(lastMDay, At(2025, 2, 14, 12, 0)), 280);
+}
+
+TEST(DaysPassed, WithATimeOfDayTheCountGoesUpAtThatTime) {
+    const DateTime lastMDay = At(2024, 5, 10, 14, 0);
+    EXPECT_EQ(DaysPassed(lastMDay, At(2024, 5, 11, 13, 59)), 0);
+    EXPECT_EQ(DaysPassed(lastMDay, At(2024, 5, 11, 14, 0)), 1);
+}
+
+TEST(DaysPassed, AFutureDateCountsTheDaysUntilIt) {
+    // 20 May at midnight seen from 18 May at 09:00 is 1.625 days away.
+    EXPECT_EQ(DaysPassed(At(2024, 5, 20), At(2024, 5, 18, 9, 0)), 1);
+    EXPECT_EQ(DaysPassed(At(2024, 5, 20), At(2024, 5, 19, 0, 1)), 0);
+}
+
+TEST(DaysPassed, GoesUpAtLocalMidnightAcrossDaylightSavingChanges) {
+    // Central European rules, given inline so no time-zone database is needed.
+    const char* saved = std::getenv("TZ");
+    const std::string previous = saved ? saved : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    std::tm local{};
+    const auto localMoment = [&](int year, int month, int day, int hour, int minute) {
+        local = {};
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_isdst = -1;
+        return ToLocalDateTime(std::mktime(&local), 0);
+    };
+    // Summer time starts on 31 March 2024, autumn's change is on 27 October 2024.
+    const DateTime spring = At(2024, 3, 30);
+    EXPECT_EQ(DaysPassed(spring, localMoment(2024, 3, 31, 23, 59)), 1);
+    EXPECT_EQ(DaysPassed(spring, localMoment(2024, 4, 1, 0, 0)), 2);
+    const DateTime autumn = At(2024, 10, 26);
+    EXPECT_EQ(DaysPassed(autumn, localMoment(2024, 10, 27, 23, 59)), 1);
+    EXPECT_EQ(DaysPassed(autumn, localMoment(2024, 10, 28, 0, 0)), 2);
+    if (saved) {
+        setenv("TZ", previous.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+TEST(BirthWindow, Is266To294DaysAfterTheDay) {
+    EXPECT_EQ(BirthWindowText(At(2024, 3, 1)), "22.11.2024   -   20.12.2024");
+    EXPECT_EQ(BirthWindowText(At(2024, 2, 29)), "21.11.2024   -   19.12.2024");
+    EXPECT_EQ(BirthWindowText(At(2023, 12, 31)), "22.09.2024   -   20.10.2024");
+    // A time of day is carried along and does not show.
+    EXPECT_EQ(BirthWindowText(At(2024, 3, 1, 18, 30)), "22.11.2024   -   20.12.2024");
+    EXPECT_EQ(BirthWindowText(At(800, 1, 1)).size(), 27u);
+}
+
+TEST(DateTimeValue, CountsDaysFrom30December1899) {
+    EXPECT_EQ(*EncodeDate({1899, 12, 30}), 0.0);
+    EXPECT_EQ(*EncodeDate({1900, 1, 1}), 2.0);
+    EXPECT_EQ(*EncodeDate({2009, 3, 1}), 39873.0);
+    EXPECT_EQ(DecodeDate(39873.75), (CalendarDate{2009, 3, 1}));
+    EXPECT_EQ(DecodeDate(*EncodeDate({1, 1, 1})), (CalendarDate{1, 1, 1}));
+    EXPECT_FALSE(EncodeDate({2023, 2, 29}));
+    EXPECT_FALSE(EncodeDate({1900, 2, 29}));
+    EXPECT_TRUE(EncodeDate({2000, 2, 29}));
+    EXPECT_FALSE(EncodeDate({0, 1, 1}));
+    EXPECT_FALSE(EncodeDate({10000, 1, 1}));
+}

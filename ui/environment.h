@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "config_file.h"
+
+// What the windows take from the world outside, so that tests can stand in for it.
+struct AppEnvironment {
+    QString executableFileName;
+    lumerata::config::Clock clock;
+    lumerata::config::MessageSink showMessage;
+    bool lowColourScreen = false;
+};
+
+// The running executable, the system clock, the program's message box and the real screen.
+AppEnvironment ProductionEnvironment();

@@ -1,0 +1,65 @@
+#include "picture_button.h"
+
+#include <QMouseEvent>
+
+PictureButton::PictureButton(QWidget* parent) : PictureView(parent) {
+    setPlacement(Placement::TopLeft);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::press(Qt::MouseButton button, bool armClick) {
+    if (m_pressed != Qt::NoButton) {
+        return;
+    }
+    m_pressed = button;
+    m_armed = armClick && button == Qt::LeftButton;
+    emit mouseDown(button);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    press(event->button(), true);
+}
+
+// The second press of a double click moves the picture but never clicks again.
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(event->button(), false);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != m_pressed) {
+        return;
+    }
+    const bool click = m_armed && rect().contains(event->position().toPoint());
+    // Cleared first: a modal window opened by the click deactivates this one, which must not
+    // count as a cancelled press.
+    m_armed = false;
+    m_pressed = Qt::NoButton;
+    if (click) {
+        emit clicked();
+    }
+    emit mouseUp(event->button());
+}
+
+void PictureButton::cancelPress() {
+    if (m_pressed == Qt::NoButton) {
+        return;
+    }
+    const Qt::MouseButton button = m_pressed;
+    m_armed = false;
+    m_pressed = Qt::NoButton;
+    emit mouseUp(button);
+}
+
+void PictureButton::changeEvent(QEvent* event) {
+    // Another window taking over ends the press as if released outside.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        cancelPress();
+    }
+    PictureView::changeEvent(event);
+}
+
+void PictureButton::hideEvent(QHideEvent* event) {
+    cancelPress();
+    PictureView::hideEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "picture_view.h"
+
+// A picture that acts as a button. A left press arms a click; the click fires on the release
+// only while the pointer is inside the picture, and before mouseUp, so a modal window opened by
+// the click keeps the pressed look until it closes. Every press is paired with one mouseUp.
+class PictureButton : public PictureView {
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void press(Qt::MouseButton button, bool armClick);
+    // The pressed button when its release never comes: released outside, without a click.
+    void cancelPress();
+
+    Qt::MouseButton m_pressed = Qt::NoButton;
+    bool m_armed = false;
+};
