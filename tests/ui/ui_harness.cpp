@@ -1,0 +1,44 @@
+#include "ui_harness.h"
+
+#include <QTimer>
+
+UiHarness::UiHarness() : now(Day(2025, 6, 15, 10, 30)) {}
+
+AppEnvironment UiHarness::Environment() {
+    AppEnvironment environment;
+    environment.executableFileName = QString::fromStdString(dir.Path("lumerata"));
+    environment.clock = [this] { return now; };
+    environment.showMessage = [this](std::string_view text) { messages.emplace_back(text); };
+    return environment;
+}
+
+std::unique_ptr<TMainForm> UiHarness::StartMainForm() {
+    return std::make_unique<TMainForm>(Environment());
+}
+
+std::string UiHarness::Fixture(const char* name) {
+    return TempDir::Read(std::string(LUMERATA_FIXTURES "/") + name);
+}
+
+void UiHarness::WritePicture(int week, const char* fixture) const {
+    dir.Write("Data/Img/" + std::to_string(week) + ".jpg", Fixture(fixture));
+}
+
+void UiHarness::WriteTexts(int week) const {
+    const std::string n = std::to_string(week);
+    dir.Write("Data/Text/mom" + n + ".txt", "mom " + n + "\r\n");
+    dir.Write("Data/Text/baby" + n + ".txt", "baby " + n + "\r\n");
+}
+
+void WhenModalShows(std::function<void(QWidget* modal)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "date_time.h"
+#include "environment.h"
+#include "frmMain.h"
+
+// A program folder of its own, a clock the test sets and a record of the messages shown.
+class UiHarness {
+public:
+    UiHarness();
+
+    AppEnvironment Environment();
+    std::unique_ptr<TMainForm> StartMainForm();
+
+    void WriteConfig(std::string_view content) const { dir.Write("prog.conf", content); }
+    void WritePicture(int week, const char* fixture) const;
+    void WriteTexts(int week) const;  // "mom <week>" and "baby <week>" in Windows-1251
+    static std::string Fixture(const char* name);
+
+    template <typename T>
+    static T* Find(QWidget* window, const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    static QString Text(QWidget* window, const char* memo) {
+        return Find<QPlainTextEdit>(window, memo)->toPlainText();
+    }
+
+    TempDir dir;
+    lumerata::DateTime now = 0;
+    std::vector<std::string> messages;
+};
+
+inline lumerata::DateTime Day(int year, int month, int day, int hour = 0, int minute = 0) {
+    return *lumerata::EncodeDateTime({year, month, day}, hour, minute, 0, 0);
+}
+
+// Runs action once the next modal window is up, so a test can answer a dialog it opens.
+void WhenModalShows(std::function<void(QWidget* modal)> action);

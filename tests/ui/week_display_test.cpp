@@ -1,0 +1,212 @@
+// The age, the bar, the birth window and the week content as the main window shows them.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTest>
+
+#include "bevel_panel.h"
+#include "picture_view.h"
+#include "test_main.h"
+#include "ui_harness.h"
+
+class WeekDisplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startupWithoutFilesShowsDayZeroWeekOneAndEveryFallback() {
+        UiHarness h;
+        const auto form = h.StartMainForm();
+        QCOMPARE(form->LastMDay(), h.now);
+        QCOMPARE(h.Find<QLabel>(form.get(), "lblAge")->text(),
+                 QStringLiteral("0 (-14) дней / 0 (-2) недель"));
+        QCOMPARE(h.Find<QProgressBar>(form.get(), "pbAge")->value(), 0);
+        QCOMPARE(h.Find<QLabel>(form.get(), "lblBirthDay")->text(),
+                 QStringLiteral("08.03.2026   -   05.04.2026"));
+        QCOMPARE(h.Find<BevelPanel>(form.get(), "pnlImage")->caption(),
+                 QStringLiteral("Нет картинки"));
+        QVERIFY(h.Find<PictureView>(form.get(), "imgBaby")->image().isNull());
+        QCOMPARE(h.Text(form.get(), "MemMother"),
+                 QStringLiteral("Не удалось загрузить описание\n"));
+        QCOMPARE(h.Text(form.get(), "memBaby"), QStringLiteral("Не удалось загрузить описание\n"));
+        const auto* weeks = h.Find<QComboBox>(form.get(), "cbWeeks");
+        QCOMPARE(weeks->currentIndex(), 0);
+        QCOMPARE(weeks->currentText(), QStringLiteral("Текущая неделя"));
+        QVERIFY(!QFile::exists(QString::fromStdString(h.dir.Path("prog.conf"))));
+    }
+
+    void theBarIsFullFrom292Days_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("291") << 291 << 291;
+        QTest::newRow("292") << 292 << 292;
+        QTest::newRow("293") << 293 << 292;
+        QTest::newRow("294") << 294 << 292;
+        QTest::newRow("3000") << 3000 << 292;
+    }
+    void theBarIsFullFrom292Days() {
+        QFETCH(int, days);
+        QFETCH(int, shown);
+        UiHarness h;
+        const auto form = h.StartMainForm();
+        form->SetLastMDay(Day(2025, 6, 15) - days);
+        const auto* bar = h.Find<QProgressBar>(form.get(), "pbAge");
+        QCOMPARE(bar->maximum(), 292);
+        QCOMPARE(bar->value(), shown);
+    }
+
+    void theCurrentWeekFollowsTheDayCount_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("week");
+        QTest::newRow("day 6") << 6 << 1;
+        QTest::newRow("day 7") << 7 << 2;
+        QTest::newRow("day 293") << 293 << 42;
+        QTest::newRow("day 294") << 294 << 43;
+    }
+    void theCurrentWeekFollowsTheDayCount() {
+        QFETCH(int, days);
+        QFETCH(int, week);
+        UiHarness h;
+        for (int n : {1, 2, 42, 43}) {
+            h.WriteTexts(n);
+        }
+        const auto form = h.StartMainForm();
+        form->SetLastMDay(Day(2025, 6, 15) - days);
+        h.Find<QPlainTextEdit>(form.get(), "MemMother")->setPlainText(QStringLiteral("typed"));
+        form->ShowWeek(0);
+        QCOMPARE(h.Text(form.get(), "MemMother"), QStringLiteral("mom %1\n").arg(week));
+        QCOMPARE(h.Text(form.get(), "memBaby"), QStringLiteral("baby %1\n").arg(week));
+    }
+
+    void eachLoadFallsBackByItself_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("mother");
+        QTest::addColumn<bool>("baby");
+        for (int mask = 0; mask < 8; ++mask) {
+            QTest::addRow("picture %d mother %d baby %d", mask & 1, (mask >> 1) & 1,
+                          (mask >> 2) & 1)
+                << bool(mask & 1) << bool(mask & 2) << bool(mask & 4);
+        }
+    }
+    void eachLoadFallsBackByItself() {
+        QFETCH(bool, picture);
+        QFETCH(bool, mother);
+        QFETCH(bool, baby);
+        UiHarness h;
+        if (picture) {
+            h.WritePicture(5, "baseline.jpg");
+        }
+        if (mother) {
+            h.dir.Write("Data/Text/mom5.txt", "\xcc\xe0\xec\xe0\nline 2");
+        }
+        if (baby) {
+            h.dir.Write("Data/Text/baby5.txt", "");
+        }
+        const auto form = h.StartMainForm();
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+        form->ShowWeek(5);
+        const QString fallback = QStringLiteral("Не удалось загрузить описание\n");
+        QCOMPARE(h.Find<BevelPanel>(form.get(), "pnlImage")->caption(),
+                 picture ? QString() : QStringLiteral("Нет картинки"));
+        QCOMPARE(h.Find<PictureView>(form.get(), "imgBaby")->image().isNull(), !picture);
+        QCOMPARE(h.Text(form.get(), "MemMother"),
+                 mother ? QStringLiteral("Мама\nline 2") : fallback);
+        QCOMPARE(h.Text(form.get(), "memBaby"), baby ? QString() : fallback);
+        // The default cursor, not the one that was set before the call.
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void aWeekWithoutPictureAfterOneWithClearsIt() {
+        UiHarness h;
+        h.WritePicture(3, "baseline.jpg");
+        const auto form = h.StartMainForm();
+        auto* view = h.Find<PictureView>(form.get(), "imgBaby");
+        auto* panel = h.Find<BevelPanel>(form.get(), "pnlImage");
+        form->ShowWeek(3);
+        QVERIFY(!view->image().isNull());
+        form->ShowWeek(4);
+        QVERIFY(view->image().isNull());
+        QCOMPARE(panel->caption(), QStringLiteral("Нет картинки"));
+        form->ShowWeek(3);
+        QCOMPARE(panel->caption(), QString());
+    }
+
+    void picturesAreCentredAtNaturalSize_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("200x300") << "placement_200x300.jpg" << QPoint(27, 13);
+        QTest::newRow("300x400") << "placement_300x400.jpg" << QPoint(-22, -36);
+    }
+    void picturesAreCentredAtNaturalSize() {
+        QFETCH(QString, fixture);
+        QFETCH(QPoint, origin);
+        UiHarness h;
+        h.WritePicture(9, fixture.toLatin1().constData());
+        const auto form = h.StartMainForm();
+        form->ShowWeek(9);
+        auto* view = h.Find<PictureView>(form.get(), "imgBaby");
+        QCOMPARE(view->imageOrigin(), origin);
+        const QImage shown = view->grab().toImage();
+        const QImage picture = view->image();
+        QCOMPARE(shown.size(), QSize(255, 327));
+        // Every visible pixel is the picture's pixel at the offset; outside it, the panel shows.
+        for (const QPoint& p : {QPoint(0, 0), QPoint(254, 326), QPoint(127, 163)}) {
+            const QPoint source = p - origin;
+            if (picture.rect().contains(source)) {
+                QCOMPARE(QColor(shown.pixel(p)), QColor(picture.pixel(source)));
+            } else {
+                QCOMPARE(QColor(shown.pixel(p)), view->palette().color(QPalette::Button));
+            }
+        }
+        if (origin.x() > 0) {
+            QCOMPARE(QColor(shown.pixel(origin)), QColor(picture.pixel(0, 0)));
+            QCOMPARE(QColor(shown.pixel(origin - QPoint(1, 1))),
+                     view->palette().color(QPalette::Button));
+        }
+    }
+
+    void choosingAWeekShowsItAndTheCurrentWeekComesBack() {
+        UiHarness h;
+        for (int n : {1, 2, 3}) {
+            h.WriteTexts(n);
+        }
+        const auto form = h.StartMainForm();
+        form->show();
+        auto* weeks = h.Find<QComboBox>(form.get(), "cbWeeks");
+        weeks->setFocus();
+        QTest::keyClick(weeks, Qt::Key_Down);
+        QTest::keyClick(weeks, Qt::Key_Down);
+        QTest::keyClick(weeks, Qt::Key_Down);
+        QCOMPARE(weeks->currentText(), QStringLiteral("3-я неделя"));
+        QCOMPARE(h.Text(form.get(), "MemMother"), QStringLiteral("mom 3\n"));
+        // A new date shows the current week and leaves the user's item in place.
+        form->SetLastMDay(Day(2025, 6, 8));
+        QCOMPARE(h.Text(form.get(), "MemMother"), QStringLiteral("mom 2\n"));
+        QCOMPARE(weeks->currentIndex(), 3);
+        QTest::keyClick(weeks, Qt::Key_Home);
+        QCOMPARE(h.Text(form.get(), "MemMother"), QStringLiteral("mom 2\n"));
+    }
+
+    void anErrorEscapingAHandlerIsShownAndTheProgramGoesOn() {
+        class Throwing : public QWidget {
+        protected:
+            void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("broken"); }
+        } widget;
+        widget.show();
+        QString shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            shown = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("broken"));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+};
+
+LUMERATA_UI_TEST_MAIN(WeekDisplayTest)
+#include "week_display_test.moc"
