@@ -1,0 +1,134 @@
+#include "config_file.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/temp_dir.h"
+
+using namespace lumerata;
+using namespace lumerata::config;
+
+namespace {
+
+constexpr char kNoMessage[] = "";
+
+// Records what would be shown; the clock stands in 2025 at a fixed moment.
+struct ConfigFixture {
+    DateTime now = *EncodeDateTime({2025, 6, 15}, 10, 30, 0, 0);
+    std::vector<std::string> messages;
+    Clock clock = [this] { return now; };
+    MessageSink sink = [this](std::string_view m) { messages.emplace_back(m); };
+
+    std::string LastMessage() const { return messages.empty() ? "" : messages.back(); }
+};
+
+DateTime Midnight(int year, int month, int day) {
+    return *EncodeDate({year, month, day});
+}
+
+struct KeyLineRow {
+    std::string line;
+    std::optional<CalendarDate> date;  // nothing: the clock's time
+    const char* message;
+};
+
+void PrintTo(const KeyLineRow& row, std::ostream* out) {
+    *out << '"' << row.line << '"';
+}
+
+class KeyLines : public testing::TestWithParam<KeyLineRow> {};
+
+}  // namespace
+
+TEST_P(KeyLines, ReadAsTheOnlyLineOfAFile) {
+    const KeyLineRow& row = GetParam();
+    ConfigFixture f;
+    const DateTime read =
+        ReadConfigText("параметр LASTMDAY \r\n" + row.line + "\r\n", f.clock, f.sink);
+    EXPECT_EQ(read, row.date ? *EncodeDate(*row.date) : f.now);
+    EXPECT_EQ(f.LastMessage(), row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyLines,
+    testing::Values(KeyLineRow{"lastmday: 1/3/09", CalendarDate{2009, 3, 1}, kNoMessage},
+                    KeyLineRow{"  LASTMDAY:15/05/2008\t", CalendarDate{2008, 5, 15}, kNoMessage},
+                    KeyLineRow{"LASTMDAY: 15 / 05 / 2008", CalendarDate{2008, 5, 15}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:15/05", CalendarDate{2025, 5, 15}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:15/05/", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:15.05.2008", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:31/02/2008", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:29/02/2009", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:29/02/2008", CalendarDate{2008, 2, 29}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:15/05/2008 12:00", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:05/04/2008", CalendarDate{2008, 4, 5}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:2008/05/15", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:\t15/05/2008", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY 15/05/2008", std::nullopt, kNoMessage},
+                    KeyLineRow{"LASTMDAY=15/05/2008", std::nullopt, kNoMessage},
+                    KeyLineRow{"LASTMDAYS:15/05/2008", CalendarDate{2008, 5, 15}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:15/05/2008/", CalendarDate{2008, 5, 15}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:1/1/20081", std::nullopt, kBadDateMessage.data()},
+                    KeyLineRow{"LASTMDAY:1/1/00008", CalendarDate{8, 1, 1}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:01/01/0800", CalendarDate{800, 1, 1}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:01/01/008", CalendarDate{8, 1, 1}, kNoMessage},
+                    KeyLineRow{"LASTMDAY:01/01/000", std::nullopt, kBadDateMessage.data()}));
+
+TEST(ParseConfigDate, TwoDigitYearsFallInTheHundredYearsFrom50YearsBack) {
+    for (const auto& [text, year] : std::vector<std::pair<const char*, int>>{{"1/1/75", 1975},
+                                                                             {"1/1/99", 1999},
+                                                                             {"1/1/00", 2000},
+                                                                             {"1/1/74", 2074},
+                                                                             {"1/1/8", 2008},
+                                                                             {"1/1/08", 2008},
+                                                                             {"1/1/0075", 75}}) {
+        const auto date = ParseConfigDate(text, 2025);
+        ASSERT_TRUE(date) << text;
+        EXPECT_EQ(date->year, year) << text;
+    }
+    EXPECT_EQ(ParseConfigDate("1/1/49", 2099)->year, 2049);
+    EXPECT_EQ(ParseConfigDate("1/1/48", 2099)->year, 2148);
+}
+
+TEST(ReadConfigText, TheFirstKeyLineDecidesEvenWhenItIsBad) {
+    ConfigFixture f;
+    EXPECT_EQ(ReadConfigText("LASTMDAY:31/02/2008\nLASTMDAY:01/03/2009\n", f.clock, f.sink), f.now);
+    EXPECT_EQ(f.messages, std::vector<std::string>{std::string(kBadDateMessage)});
+    EXPECT_EQ(ReadConfigText("LASTMDAY:01/03/2009\nLASTMDAY:31/02/2008\n", f.clock, f.sink),
+              Midnight(2009, 3, 1));
+}
+
+TEST(ReadConfigText, LineEndsNulAndFilesWithoutAKey) {
+    ConfigFixture f;
+    for (const char* text :
+         {"x\nLASTMDAY:01/03/2009\n", "x\rLASTMDAY:01/03/2009\r", "x\r\nLASTMDAY:01/03/2009"}) {
+        EXPECT_EQ(ReadConfigText(text, f.clock, f.sink), Midnight(2009, 3, 1)) << text;
+    }
+    const std::string afterNul("x\n\0LASTMDAY:01/03/2009\n", 23);
+    EXPECT_EQ(ReadConfigText(afterNul, f.clock, f.sink), f.now);
+    EXPECT_EQ(ReadConfigText("", f.clock, f.sink), f.now);
+    EXPECT_EQ(ReadConfigText("параметр LASTMDAY \r\n", f.clock, f.sink), f.now);
+    EXPECT_TRUE(f.messages.empty());
+}
+
+TEST(LoadConfig, FileCasesAndTheirMessages) {
+    ConfigFixture f;
+    TempDir dir;
+    EXPECT_EQ(LoadConfig(dir.Folder(), f.clock, f.sink), f.now);  // no file
+    std::filesystem::create_directory(dir.Path("prog.conf"));
+    EXPECT_EQ(LoadConfig(dir.Folder(), f.clock, f.sink), f.now);  // a folder is no file
+    EXPECT_TRUE(f.messages.empty());
+
+    TempDir other;
+    other.Write("prog.conf", "LASTMDAY:01/03/2009\r\n");
+    std::filesystem::permissions(other.Path("prog.conf"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(LoadConfig(other.Folder(), f.clock, f.sink), Midnight(2009, 3, 1));
+}
+
+TEST(LoadConfig, AFileThatCannotBeOpenedIsReportedNeverWaitedFor) {
+    ConfigFixture f;
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.Path("prog.conf").c_str(), 0644), 0);
+    EXPECT_EQ(LoadConfig(dir.Folder(), f.clock, f.sink), f.now);
+    EXPECT_EQ(f.LastMessage(), kOpenFailedMessage);
+}

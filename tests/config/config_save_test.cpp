@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <filesystem>
+
+#include "../support/temp_dir.h"
+#include "atomic_save.h"
+#include "config_file.h"
+
+using namespace lumerata;
+using namespace lumerata::config;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMarch2009 =
+    "\xEF\xE0\xF0\xE0\xEC\xE5\xF2\xF0 LASTMDAY \r\nLASTMDAY:01/03/2009\r\n";
+
+DateTime Midnight(int year, int month, int day) {
+    return *EncodeDate({year, month, day});
+}
+
+struct Recorder {
+    std::vector<std::string> messages;
+    MessageSink sink = [this](std::string_view m) { messages.emplace_back(m); };
+    bool Saw(std::string_view m) const {
+        return std::find(messages.begin(), messages.end(), m) != messages.end();
+    }
+};
+
+std::vector<std::string> Entries(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Folder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(SaveConfig, WritesExactly41BytesWhateverTheLocaleSays) {
+    for (const char* locale : {"C", "ru_RU.UTF-8", "en_US.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale << " is not installed";
+        TempDir dir;
+        Recorder r;
+        ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1) + 0.7, r.sink));
+        EXPECT_EQ(TempDir::Read(dir.Path("prog.conf")), kMarch2009) << locale;
+        EXPECT_TRUE(r.messages.empty());
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(SaveConfig, RoundTripsAndPadsSmallYears) {
+    TempDir dir;
+    Recorder r;
+    for (const DateTime day : {Midnight(2009, 3, 1), Midnight(800, 12, 31), Midnight(1, 1, 1)}) {
+        ASSERT_TRUE(SaveConfig(dir.Folder(), day, r.sink));
+        EXPECT_EQ(LoadConfig(
+                      dir.Folder(), [] { return 0.0; }, r.sink),
+                  day);
+    }
+    EXPECT_NE(TempDir::Read(dir.Path("prog.conf")).find("LASTMDAY:01/01/0001\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"prog.conf"});
+}
+
+TEST(SaveConfig, AReadOnlyFileIsKeptAndTheFailureReported) {
+    TempDir dir;
+    Recorder r;
+    const std::string path = dir.Write("prog.conf", "old");
+    ::chmod(path.c_str(), 0444);  // root could write it; the save must refuse all the same
+    EXPECT_FALSE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1), r.sink));
+    EXPECT_EQ(TempDir::Read(path), "old");
+    EXPECT_TRUE(r.Saw(kSaveFailedMessage));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"prog.conf"});
+}
+
+TEST(SaveConfig, AFolderOrAPipeInItsPlaceFails) {
+    for (const bool fifo : {false, true}) {
+        TempDir dir;
+        Recorder r;
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(dir.Path("prog.conf").c_str(), 0644), 0);
+        } else {
+            fs::create_directory(dir.Path("prog.conf"));
+        }
+        EXPECT_FALSE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1), r.sink));
+        EXPECT_TRUE(r.Saw(kSaveFailedMessage));
+        EXPECT_EQ(Entries(dir), std::vector<std::string>{"prog.conf"});
+    }
+}
+
+TEST(SaveConfig, KeepsPermissionsAndFollowsALink) {
+    TempDir dir;
+    Recorder r;
+    const std::string real = dir.Write("real.conf", "old");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink(real, dir.Path("prog.conf"));
+    ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1), r.sink));
+    EXPECT_TRUE(fs::is_symlink(dir.Path("prog.conf")));
+    EXPECT_EQ(TempDir::Read(real), kMarch2009);
+    struct stat info {};
+    ::stat(real.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(SaveConfig, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+    TempDir dir;
+    const std::string old = "LASTMDAY:15/05/2008\r\n";
+    const std::string path = dir.Write("prog.conf", old);
+    // A child with a 10-byte file size limit: the write fails with EFBIG halfway.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Recorder r;
+        const bool saved = SaveConfig(dir.Folder(), Midnight(2009, 3, 1), r.sink);
+        ::_exit(!saved && r.Saw(kSaveFailedMessage) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(TempDir::Read(path), old);
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"prog.conf"});
+}
+
+TEST(SaveConfig, RemovesTemporariesLeftByAnInterruptedSave) {
+    TempDir dir;
+    Recorder r;
+    dir.Write("prog.conf.tmp-abc123", "half");
+    dir.Write("prog.conf.other", "keep");
+    ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1), r.sink));
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"prog.conf", "prog.conf.other"}));
+}

@@ -1,0 +1,43 @@
+// What the main window shows after reading prog.conf at start-up.
+
+#include <QLabel>
+#include <QTest>
+
+#include "test_main.h"
+#include "ui_harness.h"
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aStoredDateIsCountedFromItsMidnight() {
+        UiHarness h;
+        h.WriteConfig("\xEF\xE0\xF0\xE0\xEC\xE5\xF2\xF0 LASTMDAY \r\nLASTMDAY:01/03/2009\r\n");
+        h.now = Day(2009, 3, 15, 0, 1);
+        const auto form = h.StartMainForm();
+        QCOMPARE(form->LastMDay(), Day(2009, 3, 1));
+        QCOMPARE(h.Find<QLabel>(form.get(), "lblAge")->text(),
+                 QStringLiteral("14 (0) дней / 2 (0) недель"));
+        QVERIFY(h.messages.empty());
+    }
+
+    void aBadDateIsReportedBeforeTheWindowShowsAndTodayIsUsed() {
+        UiHarness h;
+        h.WriteConfig("LASTMDAY:31/02/2009\r\n");
+        bool visibleAtMessage = true;
+        auto environment = h.Environment();
+        environment.showMessage = [&](std::string_view text) {
+            h.messages.emplace_back(text);
+            visibleAtMessage = MainForm && MainForm->isVisible();
+        };
+        TMainForm form(environment);
+        QCOMPARE(h.messages, std::vector<std::string>{"Неверный формат даты в конфигурации"});
+        QVERIFY(!visibleAtMessage);
+        QCOMPARE(form.LastMDay(), h.now);
+        QCOMPARE(h.Find<QLabel>(&form, "lblAge")->text(),
+                 QStringLiteral("0 (-14) дней / 0 (-2) недель"));
+    }
+};
+
+LUMERATA_UI_TEST_MAIN(StartupTest)
+#include "startup_test.moc"
