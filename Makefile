@@ -24,3 +24,6 @@ test: build
 
 clean:
 	rm -rf build
+
+screenshot: build
+	@scripts/screenshot $(BUILD_DIR)/bin build/screenshots $(SCREENSHOT_DATE)

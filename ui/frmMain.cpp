@@ -1,6 +1,6 @@
 #include "frmMain.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -48,7 +48,11 @@ TMainForm::TMainForm(AppEnvironment environment, QWidget* parent)
     MainForm = this;
     ui->setupUi(this);
     setFixedSize(size());
-    setPalette(QColor(192, 220, 192));
+    QPalette moneyGreen = palette();
+    moneyGreen.setColor(QPalette::Window, QColor(192, 220, 192));
+    setPalette(moneyGreen);
+    // The panel covering the form, and all on it, keeps the usual face colour.
+    ui->pnlMain->setPalette(QApplication::palette());
     ui->pnlMain->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None);
 
     const QFont textFont = PixelFont(QStringLiteral("Arial"), 13, true);
@@ -68,9 +72,9 @@ TMainForm::TMainForm(AppEnvironment environment, QWidget* parent)
         cream.setColor(QPalette::Base, QColor(255, 251, 240));
         memo->setPalette(cream);
     }
-    ui->imgButSettings->setImage(QImage(QStringLiteral(":/icons/settings.ico")));
-    ui->imgButtHelp->setImage(QImage(QStringLiteral(":/icons/help.ico")));
-    ui->ImgButtQuit->setImage(QImage(QStringLiteral(":/icons/quit.ico")));
+    ui->imgButSettings->setImage(LoadTrueColourIcon(QStringLiteral(":/icons/settings.ico")));
+    ui->imgButtHelp->setImage(LoadTrueColourIcon(QStringLiteral(":/icons/help.ico")));
+    ui->ImgButtQuit->setImage(LoadTrueColourIcon(QStringLiteral(":/icons/quit.ico")));
 
     ui->lblAge->installEventFilter(this);
     ui->pnlMain->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "picture_view.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
@@ -41,4 +42,17 @@ QImage ToQImage(lumerata::DecodedImage&& decoded) {
         image.setColorTable(QList<QRgb>(owned->palette.begin(), owned->palette.end()));
     }
     return image;
+}
+
+QImage LoadTrueColourIcon(const QString& fileName) {
+    QImageReader reader(fileName);
+    QImage best;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const bool paletted = reader.imageFormat() == QImage::Format_Indexed8;
+        QImage image = reader.read();
+        if (best.isNull() || !paletted) {
+            best = image;
+        }
+    }
+    return best;
 }

@@ -33,3 +33,6 @@ private:
 
 // Wraps a decoded picture without copying its pixels; the image owns them from then on.
 QImage ToQImage(lumerata::DecodedImage&& decoded);
+
+// The true-colour image of an icon file (which also holds a 256-colour one for old screens).
+QImage LoadTrueColourIcon(const QString& fileName);
