@@ -4,7 +4,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 
@@ -13,6 +12,7 @@
 #include "classic_style.h"
 #include "frmAbout.h"
 #include "frmSettings.h"
+#include "placement.h"
 #include "timeline.h"
 #include "ui_frmMain.h"
 #include "week_content.h"
@@ -114,8 +114,7 @@ void TMainForm::FormCreate() {
 
     m_appPath = lumerata::AppPathFromFileName(m_environment.executableFileName.toStdString());
     InitAgeBar();
-    m_lastMDay =
-        lumerata::config::LoadConfig(m_appPath, m_environment.clock, m_environment.showMessage);
+    m_lastMDay = TSettingsForm::LoadConfig();
     RefreshAge();
 }
 
@@ -177,13 +176,7 @@ void TMainForm::ShowText(QPlainTextEdit* box, const std::string& path) {
 }
 
 void TMainForm::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    const QRect area = screen->geometry();
-    move(area.x() + qMax(0, (area.width() - width()) / 2),
-         area.y() + qMax(0, (area.height() - height()) / 2));
+    move(CentredPosition(PrimaryScreenArea(), size()));
 }
 
 void TMainForm::cbWeeksChange() {

@@ -51,12 +51,12 @@ void PictureButton::cancelPress() {
     emit mouseUp(button);
 }
 
-void PictureButton::changeEvent(QEvent* event) {
+bool PictureButton::event(QEvent* event) {
     // Another window taking over ends the press as if released outside.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    if (event->type() == QEvent::WindowDeactivate) {
         cancelPress();
     }
-    PictureView::changeEvent(event);
+    return PictureView::event(event);
 }
 
 void PictureButton::hideEvent(QHideEvent* event) {

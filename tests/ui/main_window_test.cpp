@@ -1,0 +1,229 @@
+// The main window's layout, picture buttons, dragging, hint and quitting.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include "frmAbout.h"
+#include "frmSettings.h"
+#include "picture_button.h"
+#include "test_main.h"
+#include "ui_harness.h"
+
+namespace {
+
+// The main window with its About box, shown; counts the times the About box opens and where the
+// help picture stood while it was open.
+struct ShownMainWindow {
+    UiHarness h;
+    std::unique_ptr<TMainForm> form = h.StartMainForm();
+    TAboutBox about{form.get()};
+    TSettingsForm settings{form.get()};
+    PictureButton* help = UiHarness::Find<PictureButton>(form.get(), "imgButtHelp");
+    int aboutShown = 0;
+    QPoint helpWhileOpen;
+
+    ShownMainWindow() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Answers the next About box, if one opens, by closing it.
+    void CloseAboutWhenItOpens() {
+        WhenModalShows([this](QWidget* modal) {
+            ++aboutShown;
+            helpWhileOpen = help->pos();
+            modal->close();
+        });
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutFacts() {
+        ShownMainWindow w;
+        QCOMPARE(w.form->size(), QSize(678, 472));
+        QVERIFY(w.form->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Лумерата"));
+        auto* weeks = UiHarness::Find<QComboBox>(w.form.get(), "cbWeeks");
+        QCOMPARE(weeks->count(), 43);
+        QCOMPARE(weeks->itemText(0), QStringLiteral("Текущая неделя"));
+        QCOMPARE(weeks->itemText(1), QStringLiteral("1-я неделя"));
+        QCOMPARE(weeks->itemText(42), QStringLiteral("42-я неделя"));
+        QCOMPARE(weeks->maxVisibleItems(), 8);
+        QVERIFY(!weeks->isEditable());
+        for (const char* name : {"imgButSettings", "imgButtHelp", "ImgButtQuit"}) {
+            auto* button = UiHarness::Find<PictureButton>(w.form.get(), name);
+            QCOMPARE(button->size(), QSize(32, 32));
+            QCOMPARE(button->image().size(), QSize(32, 32));
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(!button->accessibleName().isEmpty());
+        }
+    }
+
+    void tabWalksTheTwoTextsAndTheSelectorOnly() {
+        ShownMainWindow w;
+        auto* mother = UiHarness::Find<QPlainTextEdit>(w.form.get(), "MemMother");
+        auto* baby = UiHarness::Find<QPlainTextEdit>(w.form.get(), "memBaby");
+        auto* weeks = UiHarness::Find<QComboBox>(w.form.get(), "cbWeeks");
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        for (QWidget* control : {static_cast<QWidget*>(mother), static_cast<QWidget*>(baby),
+                                 static_cast<QWidget*>(weeks)}) {
+            QVERIFY(!control->hasFocus());
+        }
+        const auto tab = [&](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tab(), mother);
+        QCOMPARE(tab(), baby);
+        QCOMPARE(tab(), weeks);
+        QCOMPARE(tab(), mother);
+        QCOMPARE(tab(Qt::ShiftModifier), weeks);
+    }
+
+    void pressEffect_data() {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("left, inside")
+            << QPoint(16, 16) << QPoint(16, 16) << int(Qt::LeftButton) << 1;
+        QTest::newRow("left, released outside")
+            << QPoint(16, 16) << QPoint(60, 60) << int(Qt::LeftButton) << 0;
+        // The picture moves 2 pixels away from a pointer at rest on its top-left pixel.
+        QTest::newRow("left, top-left pixel")
+            << QPoint(0, 0) << QPoint(0, 0) << int(Qt::LeftButton) << 0;
+        QTest::newRow("right") << QPoint(16, 16) << QPoint(16, 16) << int(Qt::RightButton) << 0;
+        QTest::newRow("middle") << QPoint(16, 16) << QPoint(16, 16) << int(Qt::MiddleButton) << 0;
+    }
+    void pressEffect() {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(int, button);
+        QFETCH(int, opened);
+        ShownMainWindow w;
+        const QPoint home = w.help->pos();
+        const auto mouseButton = static_cast<Qt::MouseButton>(button);
+        // Points are in the main window, which does not move.
+        const QPoint pressAt = w.help->mapTo(w.form.get(), press);
+        const QPoint releaseAt = w.help->mapTo(w.form.get(), release);
+        w.CloseAboutWhenItOpens();
+        QTest::mousePress(w.form->window()->windowHandle(), mouseButton, {}, pressAt);
+        QCOMPARE(w.help->pos(), home + QPoint(2, 2));
+        QTest::mouseRelease(w.form->window()->windowHandle(), mouseButton, {}, releaseAt);
+        QCOMPARE(w.aboutShown, opened);
+        if (opened) {
+            QCOMPARE(w.helpWhileOpen, home + QPoint(2, 2));
+        }
+        QCOMPARE(w.help->pos(), home);
+    }
+
+    void aDoubleClickOpensTheAboutBoxOnce() {
+        ShownMainWindow w;
+        const QPoint home = w.help->pos();
+        const QPoint at = w.help->mapTo(w.form.get(), QPoint(16, 16));
+        QWindow* window = w.form->windowHandle();
+        int moves = 0;
+        connect(w.help, &PictureButton::mouseDown, [&] { ++moves; });
+        // The first click opens the box; the second press arrives as a double click.
+        w.CloseAboutWhenItOpens();
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        QTest::qWait(50);
+        QCOMPARE(w.aboutShown, 1);
+        QCOMPARE(moves, 2);
+        QCOMPARE(w.help->pos(), home);
+    }
+
+    void aPressCancelledByAnotherWindowMovesBackWithoutAClick() {
+        ShownMainWindow w;
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        const QPoint home = w.help->pos();
+        const QPoint at = w.help->mapTo(w.form.get(), QPoint(16, 16));
+        QTest::mousePress(w.form->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(w.help->pos(), home + QPoint(2, 2));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(w.help->pos(), home);
+        w.CloseAboutWhenItOpens();
+        QTest::mouseRelease(w.form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(30);
+        QCOMPARE(w.aboutShown, 0);
+        QCOMPARE(w.help->pos(), home);
+    }
+
+    void draggingTheBareSurfaceMovesTheWindow_data() {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("left margin") << QPoint(3, 200) << true;
+        QTest::newRow("gap between the group boxes") << QPoint(266, 30) << true;
+        QTest::newRow("right bevel") << QPoint(677, 200) << true;
+        QTest::newRow("age text") << QPoint(100, 30) << false;
+        QTest::newRow("group box caption") << QPoint(30, 66) << false;
+        QTest::newRow("age bar") << QPoint(300, 460) << false;
+        QTest::newRow("picture area") << QPoint(500, 300) << false;
+    }
+    void draggingTheBareSurfaceMovesTheWindow() {
+        QFETCH(QPoint, press);
+        QFETCH(bool, moves);
+        ShownMainWindow w;
+        const QPoint start = w.form->pos();
+        QWindow* window = w.form->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window, press + QPoint(40, 25));
+        // The pointer is back over the same spot of a window that followed it.
+        const QPoint releaseAt = moves ? press : press + QPoint(40, 25);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, releaseAt);
+        QCOMPARE(w.form->pos(), moves ? start + QPoint(40, 25) : start);
+    }
+
+    void theAgeHasAFiveLineHint() {
+        ShownMainWindow w;
+        auto* age = UiHarness::Find<QLabel>(w.form.get(), "lblAge");
+        const QString hint = age->toolTip();
+        QCOMPARE(hint.size(), 204);
+        QCOMPARE(hint.split(QStringLiteral("\r\n")).size(), 5);
+        QVERIFY(hint.startsWith(QStringLiteral("В акушерстве традиционно срок беременности \r\n")));
+        QVERIFY(hint.endsWith(QStringLiteral("который примерно на 2 недели меньше.")));
+        QCOMPARE(age->toolTipDuration(), 2500);
+        QCOMPARE(age->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+        QVERIFY(UiHarness::Find<QLabel>(w.form.get(), "lblBirthDay")->toolTip().isEmpty());
+
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), age->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(age, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(!QToolTip::text().contains(QLatin1Char('\r')));
+        QCOMPARE(QToolTip::text().count(QLatin1Char('\n')), 4);
+        QToolTip::hideText();
+    }
+
+    // Last: it ends the application's event loop.
+    void quittingEndsTheEventLoopWithZeroAndWritesNothing() {
+        ShownMainWindow w;
+        auto* quit = UiHarness::Find<PictureButton>(w.form.get(), "ImgButtQuit");
+        const QPoint home = quit->pos();
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {},
+                              quit->mapTo(w.form.get(), QPoint(16, 16)));
+        });
+        QTimer::singleShot(5000, [] { QApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!w.form->isVisible());
+        QCOMPARE(quit->pos(), home);
+        QVERIFY(!QFile::exists(QString::fromStdString(w.h.dir.Path("prog.conf"))));
+    }
+};
+
+LUMERATA_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,21 @@
+#include "remembering_dialog.h"
+
+void RememberingDialog::setVisible(bool visible) {
+    if (visible) {
+        move(m_shownBefore ? m_lastPosition : firstPosition());
+        m_shownBefore = true;
+    }
+    QDialog::setVisible(visible);
+    // QDialog gives the focus to its default button; the remembered control takes it back.
+    if (visible) {
+        if (QWidget* focus = m_lastFocus ? m_lastFocus.data() : firstFocus()) {
+            focus->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void RememberingDialog::hideEvent(QHideEvent* event) {
+    m_lastPosition = pos();
+    m_lastFocus = focusWidget();
+    QDialog::hideEvent(event);
+}
