@@ -135,7 +135,7 @@ bool TSettingsForm::HandleKey(QWidget* target, QKeyEvent* event) {
             }
             return true;
         case Qt::Key_Tab:
-            return step(1);
+            return step(event->modifiers() & Qt::ShiftModifier ? -1 : 1);
         case Qt::Key_Backtab:
             return step(-1);
         case Qt::Key_Left:

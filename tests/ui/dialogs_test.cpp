@@ -1,0 +1,303 @@
+// The settings dialog and the About box, driven as a user would while they are modal.
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "frmAbout.h"
+#include "frmSettings.h"
+#include "test_main.h"
+#include "ui_harness.h"
+
+namespace {
+
+struct Program {
+    UiHarness h;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<TSettingsForm> settings;
+
+    explicit Program(std::string_view config = {}) {
+        if (!config.empty()) {
+            h.WriteConfig(config);
+        }
+        form = h.StartMainForm();
+        about = std::make_unique<TAboutBox>(form.get());
+        settings = std::make_unique<TSettingsForm>(form.get());
+        form->show();
+    }
+
+    template <typename T>
+    T* InSettings(const char* name) {
+        return UiHarness::Find<T>(settings.get(), name);
+    }
+
+    // Opens the settings dialog, lets the test act in it, and closes it if it is still open.
+    void WithSettings(const std::function<void()>& act) {
+        WhenModalShows([&](QWidget*) {
+            act();
+            if (settings->isVisible()) {
+                settings->reject();
+            }
+        });
+        settings->ShowSettings();
+    }
+};
+
+// A mailto handler standing in for the desktop's mail program.
+class MailCounter : public QObject {
+    Q_OBJECT
+
+public:
+    int requests = 0;
+    QUrl last;
+
+public slots:
+    void open(const QUrl& url) {
+        ++requests;
+        last = url;
+    }
+};
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsKeyboard_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Enter on Ок") << "btnOk" << int(Qt::Key_Return) << none << "btnOk";
+        QTest::newRow("Enter on Отмена")
+            << "btnCancel" << int(Qt::Key_Return) << none << "btnCancel";
+        QTest::newRow("Enter on the picker")
+            << "dtpDate" << int(Qt::Key_Enter) << none << "btnCancel";
+        QTest::newRow("Esc on Ок") << "btnOk" << int(Qt::Key_Escape) << none << "btnCancel";
+        QTest::newRow("Esc on the picker")
+            << "dtpDate" << int(Qt::Key_Escape) << none << "btnCancel";
+        QTest::newRow("Shift+Enter")
+            << "btnOk" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
+        QTest::newRow("Ctrl+Enter")
+            << "btnOk" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+        QTest::newRow("Alt+Esc") << "dtpDate" << int(Qt::Key_Escape) << int(Qt::AltModifier) << "";
+    }
+    void settingsKeyboard() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        Program p;
+        QString clicked;
+        for (const char* name : {"btnOk", "btnCancel"}) {
+            connect(p.InSettings<QPushButton>(name), &QPushButton::clicked,
+                    [&clicked, name] { clicked = QString::fromLatin1(name); });
+        }
+        bool stillOpen = false;
+        p.WithSettings([&] {
+            QWidget* target = p.settings->findChild<QWidget*>(focus);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            stillOpen = p.settings->isVisible();
+        });
+        QCOMPARE(clicked, pressed);
+        QCOMPARE(stillOpen, pressed.isEmpty());
+    }
+
+    void settingsFocusOrder() {
+        Program p;
+        auto* ok = p.InSettings<QPushButton>("btnOk");
+        auto* cancel = p.InSettings<QPushButton>("btnCancel");
+        auto* picker = p.InSettings<QDateEdit>("dtpDate");
+        QWidget* initial = nullptr;
+        QList<QWidget*> walk;
+        bool cancelIsDefaultOnPicker = false;
+        p.WithSettings([&] {
+            initial = QApplication::focusWidget();
+            const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                walk << QApplication::focusWidget();
+            };
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+            cancelIsDefaultOnPicker = cancel->isDefault() && !ok->isDefault();
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            press(Qt::Key_Tab);
+            press(Qt::Key_Right);
+            press(Qt::Key_Left);
+            press(Qt::Key_Up);
+        });
+        QCOMPARE(initial, ok);
+        QCOMPARE(walk, (QList<QWidget*>{cancel, picker, ok, picker, ok, cancel, ok, picker}));
+        QVERIFY(cancelIsDefaultOnPicker);
+    }
+
+    void thePickerMovesByFieldAndOpensItsCalendar() {
+        Program p;
+        auto* picker = p.InSettings<QDateEdit>("dtpDate");
+        int afterRight = -1, afterLeft = -1;
+        bool calendarShown = false;
+        p.WithSettings([&] {
+            picker->setFocus();
+            picker->setCurrentSectionIndex(0);
+            QTest::keyClick(picker, Qt::Key_Right);
+            afterRight = picker->currentSectionIndex();
+            QTest::keyClick(picker, Qt::Key_Left);
+            afterLeft = picker->currentSectionIndex();
+            QTest::keyClick(picker, Qt::Key_F4);
+            calendarShown = picker->calendarWidget()->isVisible();
+            picker->calendarWidget()->window()->hide();
+        });
+        QCOMPARE(afterRight, 1);
+        QCOMPARE(afterLeft, 0);
+        QVERIFY(calendarShown);
+        QVERIFY(picker->displayFormat().contains(QStringLiteral("yyyy")));
+    }
+
+    void okStoresThePickedDayRefreshesAndSaves() {
+        Program p;
+        auto* weeks = UiHarness::Find<QComboBox>(p.form.get(), "cbWeeks");
+        weeks->setCurrentIndex(5);
+        p.WithSettings([&] {
+            p.InSettings<QDateEdit>("dtpDate")->setDate(QDate(2025, 6, 1));
+            QTest::keyClick(p.InSettings<QPushButton>("btnOk"), Qt::Key_Return);
+        });
+        QCOMPARE(p.form->LastMDay(), Day(2025, 6, 1));
+        QCOMPARE(UiHarness::Find<QLabel>(p.form.get(), "lblAge")->text(),
+                 QStringLiteral("14 (0) дней / 2 (0) недель"));
+        QCOMPARE(weeks->currentIndex(), 5);
+        QCOMPARE(
+            TempDir::Read(p.h.dir.Path("prog.conf")),
+            std::string("\xEF\xE0\xF0\xE0\xEC\xE5\xF2\xF0 LASTMDAY \r\nLASTMDAY:01/06/2025\r\n"));
+        QVERIFY(p.h.messages.empty());
+    }
+
+    void cancelAndTheCloseBoxChangeNothing() {
+        Program p("LASTMDAY:01/03/2025\r\n");
+        const std::string before = TempDir::Read(p.h.dir.Path("prog.conf"));
+        auto* picker = p.InSettings<QDateEdit>("dtpDate");
+        p.WithSettings([&] {
+            picker->setDate(QDate(2020, 1, 1));
+            p.InSettings<QPushButton>("btnCancel")->click();
+        });
+        p.WithSettings([&] {
+            QCOMPARE(picker->date(), QDate(2025, 3, 1));  // not the abandoned day
+            picker->setDate(QDate(2020, 1, 1));
+            p.settings->close();
+        });
+        QCOMPARE(p.form->LastMDay(), Day(2025, 3, 1));
+        QCOMPARE(TempDir::Read(p.h.dir.Path("prog.conf")), before);
+    }
+
+    void aReadOnlyFileReportsTheSaveAndKeepsTheNewDay() {
+        Program p("LASTMDAY:01/03/2025\r\n");
+        const std::string path = p.h.dir.Path("prog.conf");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        p.WithSettings([&] {
+            p.InSettings<QDateEdit>("dtpDate")->setDate(QDate(2025, 6, 1));
+            p.InSettings<QPushButton>("btnOk")->click();
+        });
+        QCOMPARE(p.h.messages, std::vector<std::string>{"Не удалось сохранить файл конфигурации!"});
+        QCOMPARE(p.form->LastMDay(), Day(2025, 6, 1));
+        QCOMPARE(TempDir::Read(path), std::string("LASTMDAY:01/03/2025\r\n"));
+    }
+
+    void placeAndFocusCarryOverBetweenOpenings() {
+        Program p;
+        p.form->move(100, 80);
+        QPoint first;
+        p.WithSettings([&] {
+            first = p.settings->frameGeometry().topLeft();
+            p.settings->move(37, 41);
+            p.InSettings<QPushButton>("btnCancel")->setFocus();
+        });
+        const QRect main = p.form->frameGeometry();
+        const QSize outer = p.settings->frameGeometry().size();
+        QCOMPARE(first, QPoint(main.x() + (main.width() - outer.width()) / 2,
+                               main.y() + (main.height() - outer.height()) / 2));
+        p.form->move(300, 200);
+        QPoint second;
+        QWidget* focused = nullptr;
+        p.WithSettings([&] {
+            second = p.settings->pos();
+            focused = QApplication::focusWidget();
+        });
+        QCOMPARE(second, QPoint(37, 41));
+        QCOMPARE(focused, p.InSettings<QPushButton>("btnCancel"));
+    }
+
+    void aDateBeyondThePickerShowsTheNearestDay() {
+        Program p("LASTMDAY:01/01/0001\r\n");
+        QDate shown;
+        p.WithSettings([&] { shown = p.InSettings<QDateEdit>("dtpDate")->date(); });
+        QCOMPARE(shown, QDate(100, 1, 1));
+        QCOMPARE(p.form->LastMDay(), Day(1, 1, 1));
+    }
+
+    void aboutBoxTexts() {
+        Program p;
+        auto* comments = UiHarness::Find<QLabel>(p.about.get(), "Comments");
+        QCOMPARE(comments->text(),
+                 QStringLiteral("Для всех беременных или планирующих беременность пар.\r\n"
+                                "Буду рад, если эта программа вас чем-нибудь поможет или просто "
+                                "будет интересна.\r\n"
+                                "Здоровья вам и вашим детям!\r\n"
+                                "При разработке программы была использована \r\n"
+                                "инофрмация с сайта lumerata.example"));
+        QCOMPARE(p.about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(UiHarness::Find<QLabel>(p.about.get(), "ProductName")->text(),
+                 QStringLiteral("Лумерата"));
+        QCOMPARE(UiHarness::Find<QLabel>(p.about.get(), "Version")->text(),
+                 QStringLiteral("Версия 1.0b"));
+        QCOMPARE(UiHarness::Find<QLabel>(p.about.get(), "Label1")->cursor().shape(),
+                 Qt::PointingHandCursor);
+    }
+
+    void aboutBoxEscapeStaysEnterCloses() {
+        Program p;
+        bool openAfterEscape = false;
+        bool openAfterEnter = true;
+        WhenModalShows([&](QWidget* modal) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            openAfterEscape = modal->isVisible();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            openAfterEnter = modal->isVisible();
+            modal->close();
+        });
+        p.about->exec();
+        QVERIFY(openAfterEscape);
+        QVERIFY(!openAfterEnter);
+    }
+
+    void everyReleaseOverTheAuthorAsksForMailAgain() {
+        Program p;
+        MailCounter mail;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+        auto* author = UiHarness::Find<QLabel>(p.about.get(), "Label1");
+        bool stillOpen = false;
+        WhenModalShows([&](QWidget* modal) {
+            for (const Qt::MouseButton button :
+                 {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+                QTest::mouseClick(author, button);
+            }
+            stillOpen = modal->isVisible();
+            modal->close();
+        });
+        p.about->exec();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(mail.requests, 3);
+        QCOMPARE(mail.last.scheme(), QStringLiteral("mailto"));
+        QVERIFY(stillOpen);
+    }
+};
+
+LUMERATA_UI_TEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
