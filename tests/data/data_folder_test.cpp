@@ -1,0 +1,69 @@
+// The Data folder as the build lays it out beside the executable.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../support/temp_dir.h"
+#include "week_content.h"
+
+namespace fs = std::filesystem;
+using namespace lumerata;
+
+namespace {
+
+const fs::path kData = LUMERATA_DATA_FOLDER;
+constexpr int kWeeks = 42;
+
+}  // namespace
+
+TEST(DataFolder, HoldsThreeFilesForEachWeekAndNothingElse) {
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kData)) {
+        files += entry.is_regular_file();
+    }
+    EXPECT_EQ(files, 3 * kWeeks);
+    for (int week = 1; week <= kWeeks; ++week) {
+        const WeekPaths paths = WeekFilePaths(kData.parent_path().string() + "/", week, '/');
+        EXPECT_TRUE(fs::is_regular_file(paths.picture)) << paths.picture;
+        EXPECT_TRUE(fs::is_regular_file(paths.mother)) << paths.mother;
+        EXPECT_TRUE(fs::is_regular_file(paths.baby)) << paths.baby;
+    }
+}
+
+TEST(DataFolder, TextsAreWindows1251WithCrLfLineEnds) {
+    for (const auto& entry : fs::directory_iterator(kData / "Text")) {
+        const std::string bytes = TempDir::Read(entry.path().string());
+        SCOPED_TRACE(entry.path().filename().string());
+        ASSERT_GE(bytes.size(), 2u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte == '\r') {
+                ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at " << i;
+            } else if (byte == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "lone LF at " << i;
+            } else {
+                // No control characters, and not the one byte the code page leaves unassigned.
+                ASSERT_TRUE(byte >= 0x20 && byte != 0x7F && byte != 0x98) << "byte " << int(byte);
+            }
+        }
+        // Russian text: most letters are Cyrillic (0xC0 to 0xFF, plus ё and Ё).
+        const auto cyrillic = std::count_if(bytes.begin(), bytes.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+        });
+        EXPECT_GT(cyrillic, static_cast<long>(bytes.size() / 2));
+    }
+}
+
+TEST(DataFolder, PicturesDecodeAt255By327) {
+    for (int week = 1; week <= kWeeks; ++week) {
+        const auto picture =
+            LoadWeekPicture((kData / "Img" / (std::to_string(week) + ".jpg")).string(), {});
+        ASSERT_TRUE(picture) << week;
+        EXPECT_EQ(picture->width, 255) << week;
+        EXPECT_EQ(picture->height, 327) << week;
+    }
+}
