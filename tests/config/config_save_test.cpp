@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+
 #include <clocale>
 #include <csignal>
 #include <filesystem>
@@ -46,8 +48,12 @@ std::vector<std::string> Entries(const TempDir& dir) {
 }  // namespace
 
 TEST(SaveConfig, WritesExactly41BytesWhateverTheLocaleSays) {
-    for (const char* locale : {"C", "ru_RU.UTF-8", "en_US.UTF-8"}) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"C", "%m/%d/%y"}, {"ru_RU.UTF-8", "%d.%m.%Y"}, {"en_US.UTF-8", "%m/%d/%Y"}};
+    for (const auto& [locale, dateFormat] : locales) {
         ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale << " is not installed";
+        // The locale's own date order and separator really are in force.
+        ASSERT_STREQ(nl_langinfo(D_FMT), dateFormat);
         TempDir dir;
         Recorder r;
         ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1) + 0.7, r.sink));
