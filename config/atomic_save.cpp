@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "file_read.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -48,23 +50,14 @@ std::string TemporaryPrefix(const std::string& path) {
 
 namespace {
 
-std::wstring Widen(const std::string& utf8) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                        length);
-    return wide;
-}
-
 void RemoveLeftovers(const std::string& target, const std::wstring& keep) {
-    const std::wstring pattern = Widen(TemporaryPrefix(target)) + L"*";
+    const std::wstring pattern = WidenPath(TemporaryPrefix(target)) + L"*";
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
-    const std::wstring folder = Widen(FolderOf(target));
+    const std::wstring folder = WidenPath(FolderOf(target));
     do {
         const std::wstring name = folder + found.cFileName;
         if (name != keep) {
@@ -77,13 +70,13 @@ void RemoveLeftovers(const std::string& target, const std::wstring& keep) {
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
-    const std::wstring target = Widen(path);
+    const std::wstring target = WidenPath(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
         return false;
     }
-    const std::wstring temporary = Widen(TemporaryPrefix(path) + RandomSuffix());
+    const std::wstring temporary = WidenPath(TemporaryPrefix(path) + RandomSuffix());
     const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -19,9 +19,7 @@ namespace lumerata {
 
 #ifdef _WIN32
 
-namespace {
-
-std::wstring Widen(const std::string& utf8) {
+std::wstring WidenPath(const std::string& utf8) {
     const int length =
         MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
@@ -30,15 +28,13 @@ std::wstring Widen(const std::string& utf8) {
     return wide;
 }
 
-}  // namespace
-
 bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+    const DWORD attributes = GetFileAttributesW(WidenPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    std::FILE* file = _wfsopen(Widen(path).c_str(), L"rb", _SH_DENYWR);
+    std::FILE* file = _wfsopen(WidenPath(path).c_str(), L"rb", _SH_DENYWR);
     if (!file) {
         return std::nullopt;
     }

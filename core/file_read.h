@@ -9,6 +9,11 @@
 
 namespace lumerata {
 
+#ifdef _WIN32
+// A UTF-8 path as the wide string the Windows file functions take.
+std::wstring WidenPath(const std::string& utf8);
+#endif
+
 // True when something other than a folder stands at the path (links followed).
 bool FileExists(const std::string& path);
 
