@@ -1,14 +1,39 @@
 #include "application.h"
 
+#include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <exception>
 
 #include "message_box.h"
 
+namespace {
+
+// The program is Russian throughout, so Qt's own texts (the memos' context menu among them) are
+// Russian whatever the system locale. Qt's own catalogue matches the running Qt; the copy beside
+// the executable serves a portable folder on a machine without one.
+void InstallQtRussian(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    const QString catalogue = QStringLiteral("qtbase_ru");
+    if (translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        translator->load(catalogue, QDir(QCoreApplication::applicationDirPath())
+                                        .filePath(QStringLiteral("translations")))) {
+        application.installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+}  // namespace
+
 LumerataApplication::LumerataApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // Lets the desktop match the windows to the installed launcher and its icon.
+    setDesktopFileName(QStringLiteral("org.lumerata.Lumerata"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
+    InstallQtRussian(*this);
 }
 
 bool LumerataApplication::notify(QObject* receiver, QEvent* event) {
