@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ std::u16string DecodeWeekText(std::string_view bytes);
 
 // The text of a week file ready for display, or nothing when it cannot be read.
 std::optional<std::u16string> LoadWeekText(const std::string& path);
+
+// Room for the given number of UTF-16 units in a string of the caller's.
+using TextStorage = std::function<char16_t*(std::size_t units)>;
+
+// The same, decoded straight into the caller's string so that a toolkit's own string type takes
+// a large text without a copy: the result is how many units of the room the text fills.
+std::size_t DecodeWeekText(std::string_view bytes, const TextStorage& storage);
+std::optional<std::size_t> LoadWeekText(const std::string& path, const TextStorage& storage);
 
 // Only the name decides the decoder; the content is never sniffed.
 bool HasJpegExtension(std::string_view path);

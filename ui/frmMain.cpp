@@ -167,9 +167,17 @@ void TMainForm::ShowWeek(int week) {
 }
 
 void TMainForm::ShowText(QPlainTextEdit* box, const std::string& path) {
-    if (const auto text = lumerata::LoadWeekText(path)) {
-        box->setPlainText(QString(reinterpret_cast<const QChar*>(text->data()),
-                                  static_cast<qsizetype>(text->size())));
+    // Decoded straight into the string the box is given: a large text is not copied once more.
+    QString text;
+    const auto length = lumerata::LoadWeekText(path, [&text](std::size_t units) {
+        // Exactly the room asked for: resize() would leave room to grow, up to the next power of
+        // two, and a block that large comes fresh from the system at every load.
+        text = QString(static_cast<qsizetype>(units), Qt::Uninitialized);
+        return reinterpret_cast<char16_t*>(text.data());
+    });
+    if (length) {
+        text.truncate(static_cast<qsizetype>(*length));
+        box->setPlainText(text);
     } else {
         box->setPlainText(kNoDescription + QLatin1Char('\n'));
     }

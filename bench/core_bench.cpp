@@ -1,0 +1,125 @@
+// The core's work for one screen: the term texts, a week's text, a week's picture and prog.conf.
+// Each picture decode has a floor beside it, a plain libjpeg-turbo decode of the same file.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "config_file.h"
+#include "file_read.h"
+#include "raw_jpeg.h"
+#include "temp_dir.h"
+#include "timeline.h"
+#include "week_content.h"
+#include "week_text.h"
+
+namespace {
+
+constexpr std::size_t kTypicalTextBytes = 1536;
+constexpr std::size_t kLargeTextBytes = 10u * 1024u * 1024u;
+// prog.conf as the program writes it: its comment line and the date, 41 bytes.
+constexpr char kTypicalConfig[] =
+    "\xEF\xE0\xF0\xE0\xEC\xE5\xF2\xF0 LASTMDAY \r\nLASTMDAY:01/03/2009\r\n";
+
+const char* const kPictures[] = {LUMERATA_WEEK_PICTURE, LUMERATA_GRAY_PICTURE};
+const char* const kPictureNames[] = {"colour", "grey"};
+// A week picture is 255 x 327; four bytes a pixel is the most either kind needs.
+constexpr std::size_t kPictureBufferBytes = 256u * 327u * 4u;
+
+TempDir& Folder() {
+    static TempDir folder;
+    return folder;
+}
+
+const lumerata::DateTime kLastMDay = *lumerata::EncodeDate({2025, 1, 10});
+const lumerata::DateTime kNow = *lumerata::EncodeDateTime({2025, 6, 15}, 10, 30, 0, 0);
+
+void BM_DaysPassed(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::timeline::DaysPassed(kLastMDay, kNow));
+    }
+}
+BENCHMARK(BM_DaysPassed);
+
+void BM_AgeText(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::timeline::AgeText(156));
+    }
+}
+BENCHMARK(BM_AgeText);
+
+void BM_BirthWindowText(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::timeline::BirthWindowText(kLastMDay));
+    }
+}
+BENCHMARK(BM_BirthWindowText);
+
+void BM_LoadWeekText(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string path =
+        Folder().Write("Data/Text/mom" + std::to_string(size) + ".txt", WeekTextBytes(size));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::LoadWeekText(path));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_LoadWeekText)->Arg(kTypicalTextBytes)->Arg(kLargeTextBytes);
+
+void BM_LoadWeekPicture(benchmark::State& state) {
+    const char* path = kPictures[state.range(0)];
+    state.SetLabel(kPictureNames[state.range(0)]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::LoadWeekPicture(path, {}));
+    }
+}
+BENCHMARK(BM_LoadWeekPicture)->DenseRange(0, 1);
+
+void BM_RawDecodeFile(benchmark::State& state) {
+    const char* path = kPictures[state.range(0)];
+    state.SetLabel(kPictureNames[state.range(0)]);
+    RawJpegDecoder decoder(kPictureBufferBytes);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path, "rb");
+        decoder.DecodeFile(file);
+        std::fclose(file);
+        benchmark::DoNotOptimize(decoder.Pixels().data());
+    }
+}
+BENCHMARK(BM_RawDecodeFile)->DenseRange(0, 1);
+
+void BM_DecodeJpeg(benchmark::State& state) {
+    const std::string bytes = lumerata::ReadWholeFile(kPictures[state.range(0)]).value();
+    state.SetLabel(kPictureNames[state.range(0)]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::DecodeJpeg(bytes, {}));
+    }
+}
+BENCHMARK(BM_DecodeJpeg)->DenseRange(0, 1);
+
+void BM_RawDecodeMemory(benchmark::State& state) {
+    const std::string bytes = lumerata::ReadWholeFile(kPictures[state.range(0)]).value();
+    state.SetLabel(kPictureNames[state.range(0)]);
+    RawJpegDecoder decoder(kPictureBufferBytes);
+    for (auto _ : state) {
+        decoder.DecodeMemory(bytes);
+        benchmark::DoNotOptimize(decoder.Pixels().data());
+    }
+}
+BENCHMARK(BM_RawDecodeMemory)->DenseRange(0, 1);
+
+void BM_LoadConfig(benchmark::State& state) {
+    Folder().Write("prog.conf", kTypicalConfig);
+    const std::string appPath = Folder().Folder();
+    const lumerata::config::Clock clock = [] { return kNow; };
+    const lumerata::config::MessageSink message = [](std::string_view) {};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumerata::config::LoadConfig(appPath, clock, message));
+    }
+}
+BENCHMARK(BM_LoadConfig);
+
+}  // namespace
+
+BENCHMARK_MAIN();
