@@ -1,0 +1,52 @@
+// A week picture: any bytes in a file named .jpg. The first byte chooses the screen kind, so
+// both the true-colour and the 236-colour palette decode are reached.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "jpeg_decode.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void CheckImage(const lumerata::DecodedImage& image) {
+    using Format = lumerata::DecodedImage::Format;
+    const bool indexed = image.format == Format::Indexed8;
+    Check(image.width > 0 && image.height > 0);
+    Check(static_cast<long long>(image.width) * image.height <= lumerata::kMaxJpegPixels);
+    Check(image.bytesPerLine % 4 == 0 && image.bytesPerLine >= image.width * (indexed ? 1 : 4));
+    Check(image.pixels.size() == static_cast<std::size_t>(image.bytesPerLine) * image.height);
+    if (!indexed) {
+        Check(image.palette.empty());
+        return;
+    }
+    Check(!image.palette.empty() && image.palette.size() <= lumerata::kQuantisedColours);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row =
+            image.pixels.data() + static_cast<std::size_t>(y) * image.bytesPerLine;
+        for (int x = 0; x < image.width; ++x) {
+            Check(row[x] < image.palette.size());
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const lumerata::JpegOptions options{(data[0] & 1) != 0};
+    const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+    if (const auto image = lumerata::DecodeJpeg(file, options)) {
+        CheckImage(*image);
+    }
+    return 0;
+}

@@ -1,0 +1,195 @@
+// Saving prog.conf when the disk is full and when the program is killed halfway: the user's
+// only stored date is never lost.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "../support/temp_dir.h"
+#include "atomic_save.h"
+#include "config_file.h"
+
+using namespace lumerata;
+using namespace lumerata::config;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DateTime Midnight(int year, int month, int day) {
+    return *EncodeDate({year, month, day});
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int Temporaries(const std::string& folder) {
+    int count = 0;
+    for (const std::string& name : Entries(folder)) {
+        count += name.rfind("prog.conf.tmp-", 0) == 0;
+    }
+    return count;
+}
+
+// A 64 KiB file system of its own, unmounted when the test ends.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& folder) : m_folder(folder) {
+        fs::create_directory(folder);
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+            m_refusal = std::strerror(errno);
+        }
+    }
+    ~SmallDisk() {
+        if (m_refusal.empty()) {
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Mounted() const { return m_refusal.empty(); }
+    const std::string& Refusal() const { return m_refusal; }
+
+    // Writes until not one more byte fits.
+    bool Fill() const {
+        const int fd = ::open((m_folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) {
+            return false;
+        }
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, "x", 1) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    std::string m_folder;
+    std::string m_refusal;
+};
+
+// The save's result and whether it showed the failure message, as a child process exit code.
+int SaveInChild(const std::string& folder, DateTime day, rlim_t fileSizeLimit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool reported = false;
+        const bool saved = SaveConfig(folder, day, [&reported](std::string_view message) {
+            reported = message == kSaveFailedMessage;
+        });
+        ::_exit(saved ? 2 : reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// On a full disk the new file cannot be written: the old one stays byte for byte, the user is
+// told, and no temporary is left. Where mounting is refused, a file size limit stands in for the
+// full disk.
+TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
+    TempDir dir;
+    const std::string folder = dir.Path("disk");
+    const SmallDisk disk(folder);
+    const std::string old = ConfigFileContent(Midnight(2008, 5, 15));
+    const DateTime day = Midnight(2009, 3, 1);
+    if (disk.Mounted()) {
+        std::printf("Full disk: a 64 KiB tmpfs filled to the last byte\n");
+        dir.Write("disk/prog.conf", old);
+        ASSERT_TRUE(disk.Fill());
+        bool reported = false;
+        EXPECT_FALSE(SaveConfig(folder + "/", day, [&reported](std::string_view message) {
+            reported = message == kSaveFailedMessage;
+        }));
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", "prog.conf"}));
+    } else {
+        std::printf(
+            "Full disk: mounting a tmpfs was refused (%s); a 10-byte file size limit "
+            "stands in for it\n",
+            disk.Refusal().c_str());
+        dir.Write("disk/prog.conf", old);
+        EXPECT_EQ(SaveInChild(folder + "/", day, 10), 0);
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
+    }
+    EXPECT_EQ(TempDir::Read(folder + "/prog.conf"), old);
+}
+
+// A child saves two dates in turn without end and is killed at random moments. After every kill
+// the file holds one of the two whole contents; at most the one temporary of the save that was
+// cut short is left, and the next successful save removes it.
+TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
+    constexpr int kKills = 300;
+    TempDir dir;
+    const std::string folder = dir.Folder();
+    const DateTime days[] = {Midnight(2008, 5, 15), Midnight(2009, 3, 1)};
+    const std::string contents[] = {ConfigFileContent(days[0]), ConfigFileContent(days[1])};
+    ASSERT_EQ(contents[0].size(), 41u);
+    const auto ignore = [](std::string_view) {};
+    ASSERT_TRUE(SaveConfig(folder, days[0], ignore));
+
+    std::mt19937 random(20090301);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    int killedMidSave = 0;
+    for (int round = 0; round < kKills; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            // The first save ends what an earlier kill left; only then may this one be killed.
+            const char byte = 1;
+            if (!SaveConfig(folder, days[1], ignore) || ::write(ready[1], &byte, 1) != 1) {
+                ::_exit(1);
+            }
+            for (int i = 0;; ++i) {
+                SaveConfig(folder, days[i % 2], ignore);
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the first save failed";
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const std::string now = TempDir::Read(folder + "prog.conf");
+        ASSERT_TRUE(now == contents[0] || now == contents[1])
+            << "after kill " << round << ": \"" << now << "\"";
+        const int temporaries = Temporaries(folder);
+        ASSERT_LE(temporaries, 1) << "after kill " << round;
+        killedMidSave += temporaries;
+    }
+    std::printf("%d kills, %d of them in the middle of a save\n", kKills, killedMidSave);
+    ASSERT_TRUE(SaveConfig(folder, days[1], ignore));
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
+    EXPECT_EQ(TempDir::Read(folder + "prog.conf"), contents[1]);
+}
