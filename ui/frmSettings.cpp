@@ -44,7 +44,6 @@ TSettingsForm::TSettingsForm(QWidget* parent)
     ui->dtpDate->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
     ui->dtpDate->setDisplayFormat(ShortDateFormatWithFullYear());
     ui->dtpDate->setDateRange(kFirstPickableDate, kLastPickableDate);
-    ui->dtpDate->calendarWidget()->setFont(font());
     connect(ui->btnOk, &QPushButton::clicked, this, &TSettingsForm::btnOkClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSettingsForm::btnCancelClick);
     for (QWidget* control : {static_cast<QWidget*>(ui->btnOk), static_cast<QWidget*>(ui->btnCancel),
@@ -107,6 +106,12 @@ QWidget* TSettingsForm::firstFocus() const {
 }
 
 bool TSettingsForm::eventFilter(QObject* watched, QEvent* event) {
+    // The calendar opens on a press; it is built then, not at start-up, and takes the dialog's
+    // regular font instead of the picker's large one.
+    if (watched == ui->dtpDate && event->type() == QEvent::MouseButtonPress && !m_calendarReady) {
+        ui->dtpDate->calendarWidget()->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+        m_calendarReady = true;
+    }
     if (event->type() == QEvent::KeyPress) {
         return HandleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     }

@@ -40,6 +40,7 @@ private:
     void OpenCalendar();
 
     std::unique_ptr<Ui::TSettingsForm> ui;
+    bool m_calendarReady = false;
 };
 
 extern TSettingsForm* SettingsForm;

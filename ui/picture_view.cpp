@@ -45,7 +45,8 @@ QImage ToQImage(lumerata::DecodedImage&& decoded) {
 }
 
 QImage LoadTrueColourIcon(const QString& fileName) {
-    QImageReader reader(fileName);
+    // Named outright, so that Qt does not load every image plugin to guess.
+    QImageReader reader(fileName, "ico");
     QImage best;
     for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
         const bool paletted = reader.imageFormat() == QImage::Format_Indexed8;

@@ -38,7 +38,7 @@ struct Program {
 
     // Opens the settings dialog, lets the test act in it, and closes it if it is still open.
     void WithSettings(const std::function<void()>& act) {
-        WhenModalShows([&](QWidget*) {
+        const auto answer = WhenModalShows([&](QWidget*) {
             act();
             if (settings->isVisible()) {
                 settings->reject();
@@ -145,6 +145,7 @@ private slots:
         auto* picker = p.InSettings<QDateEdit>("dtpDate");
         int afterRight = -1, afterLeft = -1;
         bool calendarShown = false;
+        QFont calendarFont;
         p.WithSettings([&] {
             picker->setFocus();
             picker->setCurrentSectionIndex(0);
@@ -154,11 +155,15 @@ private slots:
             afterLeft = picker->currentSectionIndex();
             QTest::keyClick(picker, Qt::Key_F4);
             calendarShown = picker->calendarWidget()->isVisible();
+            calendarFont = picker->calendarWidget()->font();
             picker->calendarWidget()->window()->hide();
         });
         QCOMPARE(afterRight, 1);
         QCOMPARE(afterLeft, 0);
         QVERIFY(calendarShown);
+        // The calendar speaks in the dialog's regular font, not the picker's large bold one.
+        QCOMPARE(calendarFont.pixelSize(), 11);
+        QVERIFY(!calendarFont.bold());
         QVERIFY(picker->displayFormat().contains(QStringLiteral("yyyy")));
     }
 
@@ -265,7 +270,7 @@ private slots:
         Program p;
         bool openAfterEscape = false;
         bool openAfterEnter = true;
-        WhenModalShows([&](QWidget* modal) {
+        const auto answer = WhenModalShows([&](QWidget* modal) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             openAfterEscape = modal->isVisible();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -283,7 +288,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
         auto* author = UiHarness::Find<QLabel>(p.about.get(), "Label1");
         bool stillOpen = false;
-        WhenModalShows([&](QWidget* modal) {
+        const auto answer = WhenModalShows([&](QWidget* modal) {
             for (const Qt::MouseButton button :
                  {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
                 QTest::mouseClick(author, button);

@@ -25,6 +25,7 @@ struct ShownMainWindow {
     TSettingsForm settings{form.get()};
     PictureButton* help = UiHarness::Find<PictureButton>(form.get(), "imgButtHelp");
     int aboutShown = 0;
+    std::unique_ptr<QObject> pendingAnswer;
     QPoint helpWhileOpen;
 
     ShownMainWindow() {
@@ -34,7 +35,7 @@ struct ShownMainWindow {
 
     // Answers the next About box, if one opens, by closing it.
     void CloseAboutWhenItOpens() {
-        WhenModalShows([this](QWidget* modal) {
+        pendingAnswer = WhenModalShows([this](QWidget* modal) {
             ++aboutShown;
             helpWhileOpen = help->pos();
             modal->close();

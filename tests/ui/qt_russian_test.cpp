@@ -51,7 +51,7 @@ private slots:
 
     void theProgramMessageKeepsItsOk() {
         QString button;
-        WhenModalShows([&](QWidget* modal) {
+        const auto answer = WhenModalShows([&](QWidget* modal) {
             QAbstractButton* ok = qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
             button = ok->text();
             ok->click();

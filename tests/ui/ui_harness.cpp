@@ -30,15 +30,16 @@ void UiHarness::WriteTexts(int week) const {
     dir.Write("Data/Text/baby" + n + ".txt", "baby " + n + "\r\n");
 }
 
-void WhenModalShows(std::function<void(QWidget* modal)> action) {
-    auto* timer = new QTimer;
+std::unique_ptr<QObject> WhenModalShows(std::function<void(QWidget* modal)> action) {
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
+    QObject::connect(
+        timer.get(), &QTimer::timeout, [timer = timer.get(), action = std::move(action)] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                timer->stop();
+                action(modal);
+            }
+        });
     timer->start();
+    return timer;
 }

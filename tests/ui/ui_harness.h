@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
 
@@ -43,5 +44,6 @@ inline lumerata::DateTime Day(int year, int month, int day, int hour = 0, int mi
     return *lumerata::EncodeDateTime({year, month, day}, hour, minute, 0, 0);
 }
 
-// Runs action once the next modal window is up, so a test can answer a dialog it opens.
-void WhenModalShows(std::function<void(QWidget* modal)> action);
+// Runs action once the next modal window is up, so a test can answer a dialog it opens. The
+// watch ends with the returned object, so one whose dialog never came cannot act in a later test.
+[[nodiscard]] std::unique_ptr<QObject> WhenModalShows(std::function<void(QWidget* modal)> action);

@@ -196,7 +196,7 @@ private slots:
         widget.show();
         QString shown;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        WhenModalShows([&](QWidget* modal) {
+        const auto answer = WhenModalShows([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             shown = box->text();
             icon = box->icon();
