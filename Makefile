@@ -3,7 +3,8 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap configure build run test screenshot clean
+.PHONY: all bootstrap configure build run test test-sanitize fuzz screenshot clean \
+        package install-user uninstall-user bench
 
 all: build
 
@@ -22,8 +23,36 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The program against floors measured in the same run; one line per goal. RUNS=15 by default.
+bench: build
+	@bench/run.sh $(BUILD_DIR) $(RUNS)
+
+# Every test, the windows' included, built with ASan + UBSan; leak suppressions in the preset.
+test-sanitize: bootstrap
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
+# Each libFuzzer target for FUZZ_SECONDS (60 by default).
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	@scripts/fuzz $(FUZZ_SECONDS)
+
 clean:
 	rm -rf build
 
+# SCALE=1.5 takes them as on a 144 dpi screen, into build/screenshots/scale-1.5.
 screenshot: build
-	@scripts/screenshot $(BUILD_DIR)/bin build/screenshots $(SCREENSHOT_DATE)
+	@SCALE=$(SCALE) scripts/screenshot $(BUILD_DIR)/bin build/screenshots$(if $(SCALE),/scale-$(SCALE)) $(SCREENSHOT_DATE)
+
+# The portable archive of the installed folder (.tar.gz, .zip on Windows) in $(BUILD_DIR).
+package: build
+	@cd $(BUILD_DIR) && cpack
+
+# For this user only: ~/.local/opt/lumerata, a launcher in ~/.local/bin, menu entry and icons.
+install-user: build
+	@scripts/install-user $(BUILD_DIR)
+
+# Keeps the stored date (prog.conf) unless PURGE=1.
+uninstall-user:
+	@scripts/uninstall-user $(if $(filter 1,$(PURGE)),--purge)
