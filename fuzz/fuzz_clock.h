@@ -28,3 +28,16 @@ inline void CheckStoredDate(lumerata::DateTime result, int messages) {
         std::abort();
     }
 }
+
+// Runs one reading with a sink that allows at most the date message, once, and checks its result.
+template <typename Read>
+void CheckReading(const Read& read) {
+    int messages = 0;
+    const lumerata::config::MessageSink count = [&messages](std::string_view text) {
+        if (text != lumerata::config::kBadDateMessage || ++messages > 1) {
+            std::abort();
+        }
+    };
+    const lumerata::DateTime result = read(count);
+    CheckStoredDate(result, messages);
+}

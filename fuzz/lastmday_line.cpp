@@ -8,17 +8,9 @@
 #include "fuzz_clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    int messages = 0;
-    const auto count = [&messages](std::string_view text) {
-        if (text != lumerata::config::kBadDateMessage) {
-            std::abort();
-        }
-        ++messages;
-    };
     const std::string_view line(reinterpret_cast<const char*>(data), size);
-    CheckStoredDate(lumerata::config::ParseLastMDayLine(line, FuzzNow, count), messages);
-    if (messages > 1) {
-        std::abort();
-    }
+    CheckReading([&](const lumerata::config::MessageSink& sink) {
+        return lumerata::config::ParseLastMDayLine(line, FuzzNow, sink);
+    });
     return 0;
 }
