@@ -40,11 +40,12 @@ std::string FolderOf(const std::string& path) {
     return end == std::string::npos ? std::string{} : path.substr(0, end + 1);
 }
 
-}  // namespace
-
+// The prefix of the temporary file's name; a random suffix follows.
 std::string TemporaryPrefix(const std::string& path) {
     return path + ".tmp-";
 }
+
+}  // namespace
 
 #ifdef _WIN32
 

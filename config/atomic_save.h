@@ -12,7 +12,4 @@ namespace lumerata::config {
 // Leftover temporary files of an earlier, interrupted save are removed after a successful one.
 bool ReplaceFileAtomically(const std::string& path, std::string_view content);
 
-// The prefix of the temporary file's name; a random suffix follows.
-std::string TemporaryPrefix(const std::string& path);
-
 }  // namespace lumerata::config

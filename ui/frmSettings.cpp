@@ -85,11 +85,6 @@ lumerata::DateTime TSettingsForm::LoadConfig() {
                                         environment.showMessage);
 }
 
-lumerata::DateTime TSettingsForm::ParseLastMDayLine(std::string_view line) {
-    const AppEnvironment& environment = MainForm->Environment();
-    return lumerata::config::ParseLastMDayLine(line, environment.clock, environment.showMessage);
-}
-
 void TSettingsForm::SaveConfig() {
     lumerata::config::SaveConfig(MainForm->AppPath(), MainForm->LastMDay(),
                                  MainForm->Environment().showMessage);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "date_time.h"
 #include "remembering_dialog.h"
@@ -23,7 +22,6 @@ public:
 
     // prog.conf beside the executable, read and written for MainForm.
     static lumerata::DateTime LoadConfig();
-    static lumerata::DateTime ParseLastMDayLine(std::string_view line);
     static void SaveConfig();
 
 protected:

@@ -15,7 +15,6 @@ public:
     explicit WindowDragger(QWidget* watched);
 
     void begin(const QPoint& globalPointer);
-    bool isDragging() const { return m_dragging; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
