@@ -1,7 +1,5 @@
 #include "config/config_file.h"
 
-#include <cstdio>
-
 #include "config/atomic_save.h"
 #include "core/cp1251.h"
 #include "core/file_read.h"
@@ -91,19 +89,13 @@ int WidenYear(int year, int currentYear) {
 
 }  // namespace
 
-std::string ConfigDateText(DateTime value) {
-    const CalendarDate date = DecodeDate(value);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
-    return text;
-}
-
 std::string ConfigFileContent(DateTime lastMDay) {
     std::string content = cp1251::FromUtf8(kCommentLine).value();
     content += kLineEnd;
     content += kKey;
     content += ':';
-    content += ConfigDateText(lastMDay);
+    // "dd/mm/yyyy", whatever the user's regional settings say.
+    content += DateText(lastMDay, '/');
     content += kLineEnd;
     return content;
 }

@@ -29,9 +29,6 @@ struct LoadedDate {
     friend bool operator==(const LoadedDate&, const LoadedDate&) = default;
 };
 
-// "dd/mm/yyyy", whatever the user's regional settings say.
-std::string ConfigDateText(DateTime value);
-
 // The whole file as written for a date: two Windows-1251 lines, each ended by CR LF.
 std::string ConfigFileContent(DateTime lastMDay);
 

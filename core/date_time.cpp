@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace lumerata {
@@ -43,6 +44,14 @@ CalendarDate DecodeDate(DateTime value) {
     const year_month_day ymd{kEpoch + days{whole}};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+std::string DateText(DateTime value, char separator) {
+    const CalendarDate date = DecodeDate(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%c%02d%c%04d", date.day, separator, date.month, separator,
+                  date.year);
+    return text;
 }
 
 DateTime ToLocalDateTime(std::time_t seconds, int milliseconds) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <optional>
+#include <string>
 
 namespace lumerata {
 
@@ -25,6 +26,10 @@ std::optional<DateTime> EncodeDateTime(const CalendarDate& date, int hour, int m
 // The calendar day of a value; the fraction is dropped towards zero, as the value's
 // whole part names the day also before 1899.
 CalendarDate DecodeDate(DateTime value);
+
+// The day of a value as two-digit day and month and four-digit year, in that order, with the
+// separator between them: "01.03.2009" or "01/03/2009".
+std::string DateText(DateTime value, char separator);
 
 // A moment of the system clock as local wall-clock time, in the time zone the process runs in.
 DateTime ToLocalDateTime(std::time_t seconds, int milliseconds);

@@ -1,21 +1,9 @@
 #include "core/timeline.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace lumerata::timeline {
-
-namespace {
-
-std::string DottedDate(DateTime value) {
-    const CalendarDate date = DecodeDate(value);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
-    return text;
-}
-
-}  // namespace
 
 int DaysPassed(DateTime lastMDay, DateTime now) {
     const double difference = std::trunc(std::fabs(now - lastMDay));
@@ -28,8 +16,8 @@ int DaysPassed(DateTime lastMDay, DateTime now) {
 
 std::string BirthWindowText(DateTime lastMDay) {
     const DateTime expected = lastMDay + kTermDays;
-    return DottedDate(expected - kBirthWindowHalfDays) + "   -   " +
-           DottedDate(expected + kBirthWindowHalfDays);
+    return DateText(expected - kBirthWindowHalfDays, '.') + "   -   " +
+           DateText(expected + kBirthWindowHalfDays, '.');
 }
 
 }  // namespace lumerata::timeline
