@@ -302,8 +302,9 @@ int main(int argc, char** argv) {
     const TempDir programFolder;
     const std::string program = programFolder.Path("lumerata");
     std::filesystem::copy_file(LUMERATA_PROGRAM, program);
-    const lumerata::DateTime today = static_cast<long long>(lumerata::LocalNow());
-    programFolder.Write("prog.conf", lumerata::config::ConfigFileContent(today - kDaysIntoTerm));
+    const lumerata::DateTime today = std::chrono::floor<std::chrono::days>(lumerata::LocalNow());
+    programFolder.Write(
+        "prog.conf", lumerata::config::ConfigFileContent(today - std::chrono::days{kDaysIntoTerm}));
     std::filesystem::create_symlink(LUMERATA_DATA_DIR, programFolder.Path("Data"));
 
     const VirtualDisplay display;

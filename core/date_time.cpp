@@ -1,7 +1,5 @@
 #include "core/date_time.h"
 
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -11,8 +9,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
-constexpr double kMillisecondsPerDay = 86'400'000.0;
+// What the clock reads when the local calendar cannot name its moment.
+constexpr local_days kUnnamedMoment{year{1899} / December / 30};
 
 }  // namespace
 
@@ -26,7 +24,7 @@ std::optional<DateTime> EncodeDate(const CalendarDate& date) {
     if (!ymd.ok()) {
         return std::nullopt;
     }
-    return static_cast<DateTime>((sys_days{ymd} - kEpoch).count());
+    return local_days{ymd};
 }
 
 std::optional<DateTime> EncodeDateTime(const CalendarDate& date, int hour, int minute, int second,
@@ -35,13 +33,11 @@ std::optional<DateTime> EncodeDateTime(const CalendarDate& date, int hour, int m
     if (!day) {
         return std::nullopt;
     }
-    const double ms = ((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond;
-    return *day + ms / kMillisecondsPerDay;
+    return *day + hours{hour} + minutes{minute} + seconds{second} + milliseconds{millisecond};
 }
 
 CalendarDate DecodeDate(DateTime value) {
-    const auto whole = static_cast<long long>(std::trunc(value));
-    const year_month_day ymd{kEpoch + days{whole}};
+    const year_month_day ymd{floor<days>(value)};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
@@ -64,7 +60,8 @@ DateTime ToLocalDateTime(std::time_t seconds, int milliseconds) {
     const CalendarDate date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     // A leap second (tm_sec 60) is folded into the last second of the minute.
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return EncodeDateTime(date, local.tm_hour, local.tm_min, second, milliseconds).value_or(0.0);
+    return EncodeDateTime(date, local.tm_hour, local.tm_min, second, milliseconds)
+        .value_or(kUnnamedMoment);
 }
 
 DateTime LocalNow() {

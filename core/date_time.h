@@ -1,13 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <string>
 
 namespace lumerata {
 
-// Days since 30 December 1899; the whole part is the date, the fraction the time of day.
-using DateTime = double;
+// A local wall-clock date and time to the millisecond; its day is floor<days> of it.
+using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
 struct CalendarDate {
     int year = 0;
@@ -23,8 +24,7 @@ std::optional<DateTime> EncodeDate(const CalendarDate& date);
 std::optional<DateTime> EncodeDateTime(const CalendarDate& date, int hour, int minute, int second,
                                        int millisecond);
 
-// The calendar day of a value; the fraction is dropped towards zero, as the value's
-// whole part names the day also before 1899.
+// The calendar day of a value.
 CalendarDate DecodeDate(DateTime value);
 
 // The day of a value as two-digit day and month and four-digit year, in that order, with the

@@ -1,23 +1,16 @@
 #include "core/timeline.h"
 
-#include <cmath>
-#include <limits>
-
 namespace lumerata::timeline {
 
 int DaysPassed(DateTime lastMDay, DateTime now) {
-    const double difference = std::trunc(std::fabs(now - lastMDay));
-    // Beyond what a date-time value can name; keeps the conversion defined.
-    if (!(difference < std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(difference);
+    const auto difference = now < lastMDay ? lastMDay - now : now - lastMDay;
+    return static_cast<int>(std::chrono::floor<std::chrono::days>(difference).count());
 }
 
 std::string BirthWindowText(DateTime lastMDay) {
-    const DateTime expected = lastMDay + kTermDays;
-    return DateText(expected - kBirthWindowHalfDays, '.') + "   -   " +
-           DateText(expected + kBirthWindowHalfDays, '.');
+    const DateTime expected = lastMDay + std::chrono::days{kTermDays};
+    const std::chrono::days halfWindow{kBirthWindowHalfDays};
+    return DateText(expected - halfWindow, '.') + "   -   " + DateText(expected + halfWindow, '.');
 }
 
 }  // namespace lumerata::timeline

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include <chrono>
 #include <cstdlib>
 
 #include "config/config_file.h"
@@ -23,7 +23,8 @@ inline void CheckReading(const lumerata::config::LoadedDate& loaded) {
     if (result == FuzzNow()) {
         return;
     }
-    if (result != std::floor(result) || EncodeDate(DecodeDate(result)) != result) {
+    if (result != std::chrono::floor<std::chrono::days>(result) ||
+        EncodeDate(DecodeDate(result)) != result) {
         std::abort();
     }
     const config::LoadedDate saved =

@@ -57,7 +57,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     AppEnvironment m_environment;
-    lumerata::DateTime m_lastPeriodStart = 0;
+    lumerata::DateTime m_lastPeriodStart;
     std::string m_appPath;
     WindowDragger* m_dragger = nullptr;
     std::unique_ptr<AboutDialog> m_about;

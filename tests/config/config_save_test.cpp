@@ -62,7 +62,8 @@ TEST(SaveConfig, WritesExactly41BytesWhateverTheLocaleSays) {
         // The locale's own date order and separator really are in force.
         ASSERT_EQ(LocalDateText({2009, 3, 1}), march2009);
         TempDir dir;
-        ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1) + 0.7));
+        ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1) + std::chrono::hours{16} +
+                                                 std::chrono::minutes{48}));
         EXPECT_EQ(TempDir::Read(dir.Path("prog.conf")), kMarch2009) << locale;
     }
     std::setlocale(LC_ALL, "C");
@@ -72,7 +73,7 @@ TEST(SaveConfig, RoundTripsAndPadsSmallYears) {
     TempDir dir;
     for (const DateTime day : {Midnight(2009, 3, 1), Midnight(800, 12, 31), Midnight(1, 1, 1)}) {
         ASSERT_TRUE(SaveConfig(dir.Folder(), day));
-        EXPECT_EQ(LoadConfig(dir.Folder(), [] { return 0.0; }).date, day);
+        EXPECT_EQ(LoadConfig(dir.Folder(), [] { return DateTime{}; }).date, day);
     }
     EXPECT_NE(TempDir::Read(dir.Path("prog.conf")).find("LASTMDAY:01/01/0001\r\n"),
               std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -106,11 +107,14 @@ TEST(BirthWindow, Is266To294DaysAfterTheDay) {
     EXPECT_EQ(BirthWindowText(At(800, 1, 1)).size(), 27u);
 }
 
-TEST(DateTimeValue, CountsDaysFrom30December1899) {
-    EXPECT_EQ(*EncodeDate({1899, 12, 30}), 0.0);
-    EXPECT_EQ(*EncodeDate({1900, 1, 1}), 2.0);
-    EXPECT_EQ(*EncodeDate({2009, 3, 1}), 39873.0);
-    EXPECT_EQ(DecodeDate(39873.75), (CalendarDate{2009, 3, 1}));
+TEST(DateTimeValue, CountsGregorianDaysAndDropsTheTimeOfDay) {
+    using std::chrono::days;
+    const DateTime december30Of1899 = *EncodeDate({1899, 12, 30});
+    EXPECT_EQ(*EncodeDate({1900, 1, 1}) - december30Of1899, days{2});
+    EXPECT_EQ(*EncodeDate({2009, 3, 1}) - december30Of1899, days{39873});
+    EXPECT_EQ(DecodeDate(At(2009, 3, 1, 18, 0)), (CalendarDate{2009, 3, 1}));
+    // Before 1899 too, a time of day stays within its day.
+    EXPECT_EQ(DecodeDate(At(1899, 12, 29, 18, 0)), (CalendarDate{1899, 12, 29}));
     EXPECT_EQ(DecodeDate(*EncodeDate({1, 1, 1})), (CalendarDate{1, 1, 1}));
     EXPECT_FALSE(EncodeDate({2023, 2, 29}));
     EXPECT_FALSE(EncodeDate({1900, 2, 29}));

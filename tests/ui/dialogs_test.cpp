@@ -209,7 +209,7 @@ private slots:
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         // The message comes over the open dialog, after the display has taken the new day.
         bool dialogOpenAtMessage = false;
-        lumerata::DateTime dayAtMessage = 0;
+        lumerata::DateTime dayAtMessage;
         p.h.onMessage = [&] {
             dialogOpenAtMessage = p.settings->isVisible();
             dayAtMessage = p.form->lastPeriodStart();

@@ -37,7 +37,7 @@ public:
     }
 
     TempDir dir;
-    lumerata::DateTime now = 0;
+    lumerata::DateTime now;
     std::vector<std::string> messages;
     // Runs as each message is shown, for a test that looks at the windows at that moment.
     std::function<void()> onMessage;

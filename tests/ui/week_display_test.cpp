@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, text);
         UiHarness h;
         const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - days);
+        form->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
         QCOMPARE(h.Find<QLabel>(form.get(), "ageLabel")->text(), text);
     }
 
@@ -75,7 +75,7 @@ private slots:
         QFETCH(int, shown);
         UiHarness h;
         const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - days);
+        form->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
         const auto* bar = h.Find<QProgressBar>(form.get(), "ageBar");
         QCOMPARE(bar->maximum(), 292);
         QCOMPARE(bar->value(), shown);
@@ -97,7 +97,7 @@ private slots:
             h.WriteTexts(n);
         }
         const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - days);
+        form->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
         h.Find<QPlainTextEdit>(form.get(), "motherText")->setPlainText(QStringLiteral("typed"));
         form->showWeek(0);
         QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom %1\n").arg(week));
@@ -234,7 +234,8 @@ private slots:
             h.WriteTexts(week);
         }
         const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - 7 * 27);  // week 28 is the current one
+        form->setLastPeriodStart(Day(2025, 6, 15) -
+                                 std::chrono::days{7 * 27});  // week 28 is the current one
         form->show();
         auto* weeks = h.Find<QComboBox>(form.get(), "weekSelector");
         weeks->showPopup();
