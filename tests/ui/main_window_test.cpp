@@ -1,6 +1,8 @@
 // The main window's layout, picture buttons, dragging, hint and quitting.
 
 #include <QComboBox>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -203,6 +205,48 @@ private slots:
         QVERIFY(!QToolTip::text().contains(QLatin1Char('\r')));
         QCOMPARE(QToolTip::text().count(QLatin1Char('\n')), 4);
         QToolTip::hideText();
+    }
+
+    // The button icons hold one drawing twice at 32 × 32: 256 colours with a 1-bit mask, and 32
+    // bits with alpha. The application icon holds 32 × 32 and 16 × 16 in true colour.
+    void iconImages_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QList<int>>("bitsPerPixel");
+        for (const char* button : {"settings", "help", "quit"}) {
+            QTest::newRow(button) << QStringLiteral(":/icons/%1.ico").arg(QLatin1String(button))
+                                  << QList<int>{32, 32} << QList<int>{8, 32};
+        }
+        QTest::newRow("application")
+            << QStringLiteral(":/icons/app.ico") << QList<int>{32, 16} << QList<int>{32, 32};
+    }
+
+    void iconImages() {
+        QFETCH(QString, file);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QList<int>, bitsPerPixel);
+        QFile icon(file);
+        QVERIFY(icon.open(QIODevice::ReadOnly));
+        const QByteArray bytes = icon.readAll();
+        const auto byteAt = [&bytes](qsizetype at) { return static_cast<uchar>(bytes.at(at)); };
+        // The directory: a 6-byte header whose last two bytes count the images, then 16 bytes an
+        // image: width, height, …, the bits per pixel at 6.
+        QVERIFY(bytes.size() >= 6 + 16 * sizes.size());
+        QCOMPARE(byteAt(4) | byteAt(5) << 8, sizes.size());
+        QImageReader reader(file, "ico");
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            const qsizetype entry = 6 + 16 * i;
+            QCOMPARE(byteAt(entry), sizes[i]);
+            QCOMPARE(byteAt(entry + 1), sizes[i]);
+            QCOMPARE(byteAt(entry + 6) | byteAt(entry + 7) << 8, bitsPerPixel[i]);
+
+            QVERIFY(reader.jumpToImage(static_cast<int>(i)));
+            const QImage image = reader.read();
+            QCOMPARE(image.size(), QSize(sizes[i], sizes[i]));
+            // Transparent around the drawing, opaque in its middle: the mask and the alpha hold.
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image.pixel(sizes[i] / 2, sizes[i] / 2)), 255);
+        }
     }
 
     // Last: it ends the application's event loop.
