@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "baby.h"
 #include "core/picture_description.h"
-#include "jpeg_file.h"
-#include "layout.h"
-#include "objects.h"
-#include "palette.h"
-#include "week_card.h"
-#include "week_table.h"
-#include "womb.h"
+#include "tools/week_pictures/baby.h"
+#include "tools/week_pictures/jpeg_file.h"
+#include "tools/week_pictures/layout.h"
+#include "tools/week_pictures/objects.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/week_card.h"
+#include "tools/week_pictures/week_table.h"
+#include "tools/week_pictures/womb.h"
 
 using namespace weekpictures;
 

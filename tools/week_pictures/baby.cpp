@@ -1,6 +1,6 @@
-#include "baby.h"
+#include "tools/week_pictures/baby.h"
 
-#include "palette.h"
+#include "tools/week_pictures/palette.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

@@ -1,7 +1,7 @@
-#include "card.h"
+#include "tools/week_pictures/card.h"
 
-#include "palette.h"
-#include "text.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/text.h"
 
 #include <QPainterPath>
 

@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "layout.h"
-#include "week_table.h"
+#include "tools/week_pictures/layout.h"
+#include "tools/week_pictures/week_table.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "early.h"
+#include "tools/week_pictures/early.h"
 
-#include "palette.h"
-#include "text.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/text.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>

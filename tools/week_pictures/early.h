@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "layout.h"
+#include "tools/week_pictures/layout.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "tools/week_pictures/layout.h"
 
 #include <algorithm>
 #include <array>

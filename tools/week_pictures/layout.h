@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "week_table.h"
+#include "tools/week_pictures/week_table.h"
 
 #include <QRectF>
 #include <QString>

@@ -3,12 +3,12 @@
 //
 // Usage: make_week_pictures <weeks.tsv> <sizes.tsv> <output-folder>
 
-#include "jpeg_file.h"
-#include "layout.h"
-#include "objects.h"
-#include "palette.h"
-#include "week_card.h"
-#include "week_table.h"
+#include "tools/week_pictures/jpeg_file.h"
+#include "tools/week_pictures/layout.h"
+#include "tools/week_pictures/objects.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/week_card.h"
+#include "tools/week_pictures/week_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "mother.h"
+#include "tools/week_pictures/mother.h"
 
-#include "layout.h"
-#include "palette.h"
-#include "text.h"
+#include "tools/week_pictures/layout.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/text.h"
 
 #include <QPainterPath>
 

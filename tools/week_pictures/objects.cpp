@@ -1,6 +1,6 @@
-#include "objects.h"
+#include "tools/week_pictures/objects.h"
 
-#include "palette.h"
+#include "tools/week_pictures/palette.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

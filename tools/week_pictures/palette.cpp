@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "tools/week_pictures/palette.h"
 
 #include <algorithm>
 #include <cmath>

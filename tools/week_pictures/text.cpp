@@ -1,4 +1,4 @@
-#include "text.h"
+#include "tools/week_pictures/text.h"
 
 #include <QFontMetricsF>
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "palette.h"
+#include "tools/week_pictures/palette.h"
 
 #include <QPainter>
 #include <QString>

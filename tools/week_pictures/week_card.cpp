@@ -1,11 +1,11 @@
-#include "week_card.h"
+#include "tools/week_pictures/week_card.h"
 
-#include "card.h"
-#include "early.h"
-#include "mother.h"
-#include "objects.h"
-#include "palette.h"
-#include "womb.h"
+#include "tools/week_pictures/card.h"
+#include "tools/week_pictures/early.h"
+#include "tools/week_pictures/mother.h"
+#include "tools/week_pictures/objects.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/womb.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "week_table.h"
+#include "tools/week_pictures/week_table.h"
 
 #include <QFile>
 #include <QStringList>

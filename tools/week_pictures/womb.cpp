@@ -1,6 +1,6 @@
-#include "womb.h"
+#include "tools/week_pictures/womb.h"
 
-#include "palette.h"
+#include "tools/week_pictures/palette.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "baby.h"
-#include "layout.h"
+#include "tools/week_pictures/baby.h"
+#include "tools/week_pictures/layout.h"
 
 #include <QPainter>
 
