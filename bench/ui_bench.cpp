@@ -178,14 +178,14 @@ int main(int argc, char** argv) {
     }
 
     const ProgramFolder folder;
-    MainWindow form(folder.Environment());
-    form.show();
+    MainWindow mainWindow(folder.Environment());
+    mainWindow.show();
     QWidget floorWindow;
-    floorWindow.resize(form.size());
+    floorWindow.resize(mainWindow.size());
     QPlainTextEdit* const mother =
-        BoxLike(form.findChild<QPlainTextEdit*>(QStringLiteral("motherText")), &floorWindow);
+        BoxLike(mainWindow.findChild<QPlainTextEdit*>(QStringLiteral("motherText")), &floorWindow);
     QPlainTextEdit* const baby =
-        BoxLike(form.findChild<QPlainTextEdit*>(QStringLiteral("babyText")), &floorWindow);
+        BoxLike(mainWindow.findChild<QPlainTextEdit*>(QStringLiteral("babyText")), &floorWindow);
     floorWindow.show();
     Settle();
 
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     // A switch takes about a millisecond: many more runs than a 10 MB text for a steady median.
     Compare(
         "week switch", "raw decode + two reads + setPlainText", runs * kShortStepFactor,
-        kWeekSwitchGoal, [&] { form.showWeek(kTypicalWeek); },
+        kWeekSwitchGoal, [&] { mainWindow.showWeek(kTypicalWeek); },
         [&] {
             std::FILE* file = std::fopen(typical.picture.c_str(), "rb");
             picture.DecodeFile(file);
@@ -210,11 +210,11 @@ int main(int argc, char** argv) {
     const QString typicalText = ShownText(typical.baby);
     // Both boxes go back to a typical text, so each step replaces the same content.
     Compare(
-        "10 MB week text", "setPlainText", runs, kLargeTextGoal, [&] { form.showWeek(kLargeWeek); },
-        [&] { baby->setPlainText(largeText); },
+        "10 MB week text", "setPlainText", runs, kLargeTextGoal,
+        [&] { mainWindow.showWeek(kLargeWeek); }, [&] { baby->setPlainText(largeText); },
         [&] {
             Settle();
-            form.showWeek(kTypicalWeek);
+            mainWindow.showWeek(kTypicalWeek);
             baby->setPlainText(typicalText);
             Settle();
         });

@@ -17,17 +17,17 @@ namespace {
 
 struct ShownMainWindow {
     UiHarness h;
-    std::unique_ptr<MainWindow> form = h.StartMainWindow();
-    AboutDialog about{form.get()};
-    SettingsDialog settings{form.get()};
+    std::unique_ptr<MainWindow> mainWindow = h.StartMainWindow();
+    AboutDialog about{mainWindow.get()};
+    SettingsDialog settings{mainWindow.get()};
 
     ShownMainWindow() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
     QAccessibleInterface* Accessible(const char* name) const {
-        return QAccessible::queryAccessibleInterface(h.Find<QWidget>(form.get(), name));
+        return QAccessible::queryAccessibleInterface(h.Find<QWidget>(mainWindow.get(), name));
     }
 };
 
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, dialog);
         ShownMainWindow w;
-        auto* picture = w.h.Find<PictureButton>(w.form.get(), qPrintable(button));
+        auto* picture = w.h.Find<PictureButton>(w.mainWindow.get(), qPrintable(button));
         const QPoint home = picture->pos();
         QString opened;
         QPoint whileOpen;
@@ -122,7 +122,7 @@ private slots:
         Press(w.Accessible("helpButton"));
         QTRY_COMPARE(aboutShown, 1);
         QTest::qWait(50);
-        QVERIFY(w.form->isVisible());
+        QVERIFY(w.mainWindow->isVisible());
         QCOMPARE(aboutShown, 1);
     }
 
@@ -144,8 +144,8 @@ private slots:
         if (!fixture.isEmpty()) {
             w.h.WritePicture(7, qPrintable(fixture));
         }
-        w.form->showWeek(5);
-        w.form->showWeek(7);
+        w.mainWindow->showWeek(5);
+        w.mainWindow->showWeek(7);
         QAccessibleInterface* picture = w.Accessible("pictureView");
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Description), description);
@@ -166,7 +166,7 @@ private slots:
         QTimer::singleShot(0, [&] { Press(w.Accessible("quitButton")); });
         QTimer::singleShot(5000, [] { QApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!w.form->isVisible());
+        QVERIFY(!w.mainWindow->isVisible());
     }
 };
 

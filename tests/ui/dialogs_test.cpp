@@ -17,7 +17,7 @@ namespace {
 
 struct Program {
     UiHarness h;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
     AboutDialog* about = nullptr;
     SettingsDialog* settings = nullptr;
 
@@ -25,10 +25,10 @@ struct Program {
         if (!config.empty()) {
             h.WriteConfig(config);
         }
-        form = h.StartMainWindow();
-        about = form->findChild<AboutDialog*>();
-        settings = form->findChild<SettingsDialog*>();
-        form->show();
+        mainWindow = h.StartMainWindow();
+        about = mainWindow->findChild<AboutDialog*>();
+        settings = mainWindow->findChild<SettingsDialog*>();
+        mainWindow->show();
     }
 
     template <typename T>
@@ -44,7 +44,7 @@ struct Program {
                 settings->reject();
             }
         });
-        settings->pickDay(form->lastPeriodStart());
+        settings->pickDay(mainWindow->lastPeriodStart());
     }
 };
 
@@ -170,14 +170,14 @@ private slots:
 
     void okStoresThePickedDayRefreshesAndSaves() {
         Program p;
-        auto* weeks = UiHarness::Find<QComboBox>(p.form.get(), "weekSelector");
+        auto* weeks = UiHarness::Find<QComboBox>(p.mainWindow.get(), "weekSelector");
         weeks->setCurrentIndex(5);
         p.WithSettings([&] {
             p.InSettings<QDateEdit>("datePicker")->setDate(QDate(2025, 6, 1));
             QTest::keyClick(p.InSettings<QPushButton>("okButton"), Qt::Key_Return);
         });
-        QCOMPARE(p.form->lastPeriodStart(), Day(2025, 6, 1));
-        QCOMPARE(UiHarness::Find<QLabel>(p.form.get(), "ageLabel")->text(),
+        QCOMPARE(p.mainWindow->lastPeriodStart(), Day(2025, 6, 1));
+        QCOMPARE(UiHarness::Find<QLabel>(p.mainWindow.get(), "ageLabel")->text(),
                  QStringLiteral("14 (0) дней / 2 (0) недель"));
         QCOMPARE(weeks->currentIndex(), 5);
         QCOMPARE(
@@ -199,7 +199,7 @@ private slots:
             picker->setDate(QDate(2020, 1, 1));
             p.settings->close();
         });
-        QCOMPARE(p.form->lastPeriodStart(), Day(2025, 3, 1));
+        QCOMPARE(p.mainWindow->lastPeriodStart(), Day(2025, 3, 1));
         QCOMPARE(TempDir::Read(p.h.dir.Path("prog.conf")), before);
     }
 
@@ -212,7 +212,7 @@ private slots:
         lumerata::DateTime dayAtMessage;
         p.h.onMessage = [&] {
             dialogOpenAtMessage = p.settings->isVisible();
-            dayAtMessage = p.form->lastPeriodStart();
+            dayAtMessage = p.mainWindow->lastPeriodStart();
         };
         p.WithSettings([&] {
             p.InSettings<QDateEdit>("datePicker")->setDate(QDate(2025, 6, 1));
@@ -222,24 +222,24 @@ private slots:
         QVERIFY(dialogOpenAtMessage);
         QCOMPARE(dayAtMessage, Day(2025, 6, 1));
         QVERIFY(!p.settings->isVisible());
-        QCOMPARE(p.form->lastPeriodStart(), Day(2025, 6, 1));
+        QCOMPARE(p.mainWindow->lastPeriodStart(), Day(2025, 6, 1));
         QCOMPARE(TempDir::Read(path), std::string("LASTMDAY:01/03/2025\r\n"));
     }
 
     void placeAndFocusCarryOverBetweenOpenings() {
         Program p;
-        p.form->move(100, 80);
+        p.mainWindow->move(100, 80);
         QPoint first;
         p.WithSettings([&] {
             first = p.settings->frameGeometry().topLeft();
             p.settings->move(37, 41);
             p.InSettings<QPushButton>("cancelButton")->setFocus();
         });
-        const QRect main = p.form->frameGeometry();
+        const QRect main = p.mainWindow->frameGeometry();
         const QSize outer = p.settings->frameGeometry().size();
         QCOMPARE(first, QPoint(main.x() + (main.width() - outer.width()) / 2,
                                main.y() + (main.height() - outer.height()) / 2));
-        p.form->move(300, 200);
+        p.mainWindow->move(300, 200);
         QPoint second;
         QWidget* focused = nullptr;
         p.WithSettings([&] {
@@ -255,7 +255,7 @@ private slots:
         QDate shown;
         p.WithSettings([&] { shown = p.InSettings<QDateEdit>("datePicker")->date(); });
         QCOMPARE(shown, QDate(100, 1, 1));
-        QCOMPARE(p.form->lastPeriodStart(), Day(1, 1, 1));
+        QCOMPARE(p.mainWindow->lastPeriodStart(), Day(1, 1, 1));
     }
 
     void aboutBoxTexts() {

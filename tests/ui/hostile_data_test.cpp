@@ -127,13 +127,13 @@ std::vector<WeekCase> WeekCases() {
     };
 }
 
-void CheckWeekShown(const UiHarness& h, MainWindow* form, bool picture, const QString& mother,
+void CheckWeekShown(const UiHarness& h, MainWindow* mainWindow, bool picture, const QString& mother,
                     const QString& baby) {
-    QCOMPARE(h.Find<PictureView>(form, "pictureView")->image().isNull(), !picture);
-    QCOMPARE(h.Find<BevelPanel>(form, "picturePanel")->caption(),
+    QCOMPARE(h.Find<PictureView>(mainWindow, "pictureView")->image().isNull(), !picture);
+    QCOMPARE(h.Find<BevelPanel>(mainWindow, "picturePanel")->caption(),
              picture ? QString() : QStringLiteral("Нет картинки"));
-    QCOMPARE(h.Text(form, "motherText"), mother);
-    QCOMPARE(h.Text(form, "babyText"), baby);
+    QCOMPARE(h.Text(mainWindow, "motherText"), mother);
+    QCOMPARE(h.Text(mainWindow, "babyText"), baby);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -163,9 +163,9 @@ private slots:
         const WeekCase c = WeekCases()[static_cast<std::size_t>(index)];
         UiHarness h;
         c.prepare(h, c.week);
-        const auto form = h.StartMainWindow();
-        form->showWeek(c.week);
-        CheckWeekShown(h, form.get(), c.picture, c.mother, c.baby);
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->showWeek(c.week);
+        CheckWeekShown(h, mainWindow.get(), c.picture, c.mother, c.baby);
     }
 
     // Cut before the first scan there is no picture. Past the last scan's header libjpeg fills
@@ -184,17 +184,17 @@ private slots:
         const qsizetype scanStart = static_cast<qsizetype>(whole.find("\xFF\xDA"));
         const qsizetype dataStart = LastScanDataStart(whole);
         UiHarness h;
-        const auto form = h.StartMainWindow();
-        const auto* view = h.Find<PictureView>(form.get(), "pictureView");
+        const auto mainWindow = h.StartMainWindow();
+        const auto* view = h.Find<PictureView>(mainWindow.get(), "pictureView");
         for (qsizetype cut = 0; cut < static_cast<qsizetype>(whole.size()); cut += 64) {
             h.dir.Write("Data/Img/7.jpg", std::string_view(whole).substr(0, cut));
-            form->showWeek(7);
+            mainWindow->showWeek(7);
             const bool shown = !view->image().isNull();
             const QByteArray where = QByteArray::number(cut);
             QVERIFY2(cut >= scanStart || !shown, where);
             QVERIFY2(cut < dataStart || shown, where);
             QVERIFY2(!shown || view->image().size() == size, where);
-            QCOMPARE(h.Find<BevelPanel>(form.get(), "picturePanel")->caption(),
+            QCOMPARE(h.Find<BevelPanel>(mainWindow.get(), "picturePanel")->caption(),
                      shown ? QString() : QStringLiteral("Нет картинки"));
             QVERIFY(!QGuiApplication::overrideCursor());
         }
@@ -213,12 +213,12 @@ private slots:
         QFETCH(bool, reported);
         UiHarness h;
         QVERIFY(MakeNode(h.dir.Path("prog.conf"), static_cast<Kind>(kind)));
-        const auto form = h.StartMainWindow();
-        QCOMPARE(form->lastPeriodStart(), h.now);
+        const auto mainWindow = h.StartMainWindow();
+        QCOMPARE(mainWindow->lastPeriodStart(), h.now);
         QCOMPARE(h.messages, reported
                                  ? std::vector<std::string>{"Ошибка открытия файла конфигурации"}
                                  : std::vector<std::string>{});
-        CheckWeekShown(h, form.get(), false, kNoDescription, kNoDescription);
+        CheckWeekShown(h, mainWindow.get(), false, kNoDescription, kNoDescription);
     }
 };
 

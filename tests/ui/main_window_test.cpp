@@ -20,15 +20,15 @@ namespace {
 // help picture stood while it was open.
 struct ShownMainWindow {
     UiHarness h;
-    std::unique_ptr<MainWindow> form = h.StartMainWindow();
-    PictureButton* help = UiHarness::Find<PictureButton>(form.get(), "helpButton");
+    std::unique_ptr<MainWindow> mainWindow = h.StartMainWindow();
+    PictureButton* help = UiHarness::Find<PictureButton>(mainWindow.get(), "helpButton");
     int aboutShown = 0;
     std::unique_ptr<QObject> pendingAnswer;
     QPoint helpWhileOpen;
 
     ShownMainWindow() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
     // Answers the next About box, if one opens, by closing it.
@@ -49,10 +49,10 @@ class MainWindowTest : public QObject {
 private slots:
     void layoutFacts() {
         ShownMainWindow w;
-        QCOMPARE(w.form->size(), QSize(678, 472));
-        QVERIFY(w.form->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(w.form->windowTitle(), QStringLiteral("Лумерата"));
-        auto* weeks = UiHarness::Find<QComboBox>(w.form.get(), "weekSelector");
+        QCOMPARE(w.mainWindow->size(), QSize(678, 472));
+        QVERIFY(w.mainWindow->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.mainWindow->windowTitle(), QStringLiteral("Лумерата"));
+        auto* weeks = UiHarness::Find<QComboBox>(w.mainWindow.get(), "weekSelector");
         QCOMPARE(weeks->count(), 43);
         QCOMPARE(weeks->itemText(0), QStringLiteral("Текущая неделя"));
         QCOMPARE(weeks->itemText(1), QStringLiteral("1-я неделя"));
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(weeks->maxVisibleItems(), 8);
         QVERIFY(!weeks->isEditable());
         for (const char* name : {"settingsButton", "helpButton", "quitButton"}) {
-            auto* button = UiHarness::Find<PictureButton>(w.form.get(), name);
+            auto* button = UiHarness::Find<PictureButton>(w.mainWindow.get(), name);
             QCOMPARE(button->size(), QSize(32, 32));
             QCOMPARE(button->image().size(), QSize(32, 32));
             QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
@@ -70,11 +70,11 @@ private slots:
 
     void tabWalksTheTwoTextsAndTheSelectorOnly() {
         ShownMainWindow w;
-        auto* mother = UiHarness::Find<QPlainTextEdit>(w.form.get(), "motherText");
-        auto* baby = UiHarness::Find<QPlainTextEdit>(w.form.get(), "babyText");
-        auto* weeks = UiHarness::Find<QComboBox>(w.form.get(), "weekSelector");
-        w.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        auto* mother = UiHarness::Find<QPlainTextEdit>(w.mainWindow.get(), "motherText");
+        auto* baby = UiHarness::Find<QPlainTextEdit>(w.mainWindow.get(), "babyText");
+        auto* weeks = UiHarness::Find<QComboBox>(w.mainWindow.get(), "weekSelector");
+        w.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.mainWindow.get()));
         for (QWidget* control : {static_cast<QWidget*>(mother), static_cast<QWidget*>(baby),
                                  static_cast<QWidget*>(weeks)}) {
             QVERIFY(!control->hasFocus());
@@ -114,12 +114,12 @@ private slots:
         const QPoint home = w.help->pos();
         const auto mouseButton = static_cast<Qt::MouseButton>(button);
         // Points are in the main window, which does not move.
-        const QPoint pressAt = w.help->mapTo(w.form.get(), press);
-        const QPoint releaseAt = w.help->mapTo(w.form.get(), release);
+        const QPoint pressAt = w.help->mapTo(w.mainWindow.get(), press);
+        const QPoint releaseAt = w.help->mapTo(w.mainWindow.get(), release);
         w.CloseAboutWhenItOpens();
-        QTest::mousePress(w.form->window()->windowHandle(), mouseButton, {}, pressAt);
+        QTest::mousePress(w.mainWindow->window()->windowHandle(), mouseButton, {}, pressAt);
         QCOMPARE(w.help->pos(), home + QPoint(2, 2));
-        QTest::mouseRelease(w.form->window()->windowHandle(), mouseButton, {}, releaseAt);
+        QTest::mouseRelease(w.mainWindow->window()->windowHandle(), mouseButton, {}, releaseAt);
         QCOMPARE(w.aboutShown, opened);
         if (opened) {
             QCOMPARE(w.helpWhileOpen, home + QPoint(2, 2));
@@ -130,8 +130,8 @@ private slots:
     void aDoubleClickOpensTheAboutBoxOnce() {
         ShownMainWindow w;
         const QPoint home = w.help->pos();
-        const QPoint at = w.help->mapTo(w.form.get(), QPoint(16, 16));
-        QWindow* window = w.form->windowHandle();
+        const QPoint at = w.help->mapTo(w.mainWindow.get(), QPoint(16, 16));
+        QWindow* window = w.mainWindow->windowHandle();
         int moves = 0;
         connect(w.help, &PictureButton::mouseDown, [&] { ++moves; });
         // The first click opens the box; the second press arrives as a double click.
@@ -145,18 +145,18 @@ private slots:
 
     void aPressCancelledByAnotherWindowMovesBackWithoutAClick() {
         ShownMainWindow w;
-        w.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.mainWindow.get()));
         const QPoint home = w.help->pos();
-        const QPoint at = w.help->mapTo(w.form.get(), QPoint(16, 16));
-        QTest::mousePress(w.form->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = w.help->mapTo(w.mainWindow.get(), QPoint(16, 16));
+        QTest::mousePress(w.mainWindow->windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(w.help->pos(), home + QPoint(2, 2));
         QWidget other;
         other.show();
         other.activateWindow();
         QTRY_COMPARE(w.help->pos(), home);
         w.CloseAboutWhenItOpens();
-        QTest::mouseRelease(w.form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w.mainWindow->windowHandle(), Qt::LeftButton, {}, at);
         QTest::qWait(30);
         QCOMPARE(w.aboutShown, 0);
         QCOMPARE(w.help->pos(), home);
@@ -177,19 +177,19 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(bool, moves);
         ShownMainWindow w;
-        const QPoint start = w.form->pos();
-        QWindow* window = w.form->windowHandle();
+        const QPoint start = w.mainWindow->pos();
+        QWindow* window = w.mainWindow->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, press);
         QTest::mouseMove(window, press + QPoint(40, 25));
         // The pointer is back over the same spot of a window that followed it.
         const QPoint releaseAt = moves ? press : press + QPoint(40, 25);
         QTest::mouseRelease(window, Qt::LeftButton, {}, releaseAt);
-        QCOMPARE(w.form->pos(), moves ? start + QPoint(40, 25) : start);
+        QCOMPARE(w.mainWindow->pos(), moves ? start + QPoint(40, 25) : start);
     }
 
     void theAgeHasAFiveLineHint() {
         ShownMainWindow w;
-        auto* age = UiHarness::Find<QLabel>(w.form.get(), "ageLabel");
+        auto* age = UiHarness::Find<QLabel>(w.mainWindow.get(), "ageLabel");
         const QString hint = age->toolTip();
         QCOMPARE(hint.size(), 204);
         QCOMPARE(hint.split(QStringLiteral("\r\n")).size(), 5);
@@ -197,7 +197,8 @@ private slots:
         QVERIFY(hint.endsWith(QStringLiteral("который примерно на 2 недели меньше.")));
         QCOMPARE(age->toolTipDuration(), 2500);
         QCOMPARE(age->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-        QVERIFY(UiHarness::Find<QLabel>(w.form.get(), "birthWindowLabel")->toolTip().isEmpty());
+        QVERIFY(
+            UiHarness::Find<QLabel>(w.mainWindow.get(), "birthWindowLabel")->toolTip().isEmpty());
 
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), age->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(age, &help);
@@ -252,15 +253,15 @@ private slots:
     // Last: it ends the application's event loop.
     void quittingEndsTheEventLoopWithZeroAndWritesNothing() {
         ShownMainWindow w;
-        auto* quit = UiHarness::Find<PictureButton>(w.form.get(), "quitButton");
+        auto* quit = UiHarness::Find<PictureButton>(w.mainWindow.get(), "quitButton");
         const QPoint home = quit->pos();
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {},
-                              quit->mapTo(w.form.get(), QPoint(16, 16)));
+            QTest::mouseClick(w.mainWindow->windowHandle(), Qt::LeftButton, {},
+                              quit->mapTo(w.mainWindow.get(), QPoint(16, 16)));
         });
         QTimer::singleShot(5000, [] { QApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!w.form->isVisible());
+        QVERIFY(!w.mainWindow->isVisible());
         QCOMPARE(quit->pos(), home);
         QVERIFY(!QFile::exists(QString::fromStdString(w.h.dir.Path("prog.conf"))));
     }

@@ -17,9 +17,9 @@ private slots:
         UiHarness h;
         h.WriteConfig("\xEF\xE0\xF0\xE0\xEC\xE5\xF2\xF0 LASTMDAY \r\nLASTMDAY:01/03/2009\r\n");
         h.now = Day(2009, 3, 15, 0, 1);
-        const auto form = h.StartMainWindow();
-        QCOMPARE(form->lastPeriodStart(), Day(2009, 3, 1));
-        QCOMPARE(h.Find<QLabel>(form.get(), "ageLabel")->text(),
+        const auto mainWindow = h.StartMainWindow();
+        QCOMPARE(mainWindow->lastPeriodStart(), Day(2009, 3, 1));
+        QCOMPARE(h.Find<QLabel>(mainWindow.get(), "ageLabel")->text(),
                  QStringLiteral("14 (0) дней / 2 (0) недель"));
         QVERIFY(h.messages.empty());
     }
@@ -36,11 +36,11 @@ private slots:
                 std::any_of(windows.begin(), windows.end(),
                             [](const QWidget* window) { return window->isVisible(); });
         };
-        MainWindow form(environment);
+        MainWindow mainWindow(environment);
         QCOMPARE(h.messages, std::vector<std::string>{"Неверный формат даты в конфигурации"});
         QVERIFY(!visibleAtMessage);
-        QCOMPARE(form.lastPeriodStart(), h.now);
-        QCOMPARE(h.Find<QLabel>(&form, "ageLabel")->text(),
+        QCOMPARE(mainWindow.lastPeriodStart(), h.now);
+        QCOMPARE(h.Find<QLabel>(&mainWindow, "ageLabel")->text(),
                  QStringLiteral("0 (-14) дней / 0 (-2) недель"));
     }
 };

@@ -19,20 +19,21 @@ class WeekDisplayTest : public QObject {
 private slots:
     void startupWithoutFilesShowsDayZeroWeekOneAndEveryFallback() {
         UiHarness h;
-        const auto form = h.StartMainWindow();
-        QCOMPARE(form->lastPeriodStart(), h.now);
-        QCOMPARE(h.Find<QLabel>(form.get(), "ageLabel")->text(),
+        const auto mainWindow = h.StartMainWindow();
+        QCOMPARE(mainWindow->lastPeriodStart(), h.now);
+        QCOMPARE(h.Find<QLabel>(mainWindow.get(), "ageLabel")->text(),
                  QStringLiteral("0 (-14) дней / 0 (-2) недель"));
-        QCOMPARE(h.Find<QProgressBar>(form.get(), "ageBar")->value(), 0);
-        QCOMPARE(h.Find<QLabel>(form.get(), "birthWindowLabel")->text(),
+        QCOMPARE(h.Find<QProgressBar>(mainWindow.get(), "ageBar")->value(), 0);
+        QCOMPARE(h.Find<QLabel>(mainWindow.get(), "birthWindowLabel")->text(),
                  QStringLiteral("08.03.2026   -   05.04.2026"));
-        QCOMPARE(h.Find<BevelPanel>(form.get(), "picturePanel")->caption(),
+        QCOMPARE(h.Find<BevelPanel>(mainWindow.get(), "picturePanel")->caption(),
                  QStringLiteral("Нет картинки"));
-        QVERIFY(h.Find<PictureView>(form.get(), "pictureView")->image().isNull());
-        QCOMPARE(h.Text(form.get(), "motherText"),
+        QVERIFY(h.Find<PictureView>(mainWindow.get(), "pictureView")->image().isNull());
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"),
                  QStringLiteral("Не удалось загрузить описание\n"));
-        QCOMPARE(h.Text(form.get(), "babyText"), QStringLiteral("Не удалось загрузить описание\n"));
-        const auto* weeks = h.Find<QComboBox>(form.get(), "weekSelector");
+        QCOMPARE(h.Text(mainWindow.get(), "babyText"),
+                 QStringLiteral("Не удалось загрузить описание\n"));
+        const auto* weeks = h.Find<QComboBox>(mainWindow.get(), "weekSelector");
         QCOMPARE(weeks->currentIndex(), 0);
         QCOMPARE(weeks->currentText(), QStringLiteral("Текущая неделя"));
         QVERIFY(!QFile::exists(QString::fromStdString(h.dir.Path("prog.conf"))));
@@ -56,9 +57,9 @@ private slots:
         QFETCH(int, days);
         QFETCH(QString, text);
         UiHarness h;
-        const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
-        QCOMPARE(h.Find<QLabel>(form.get(), "ageLabel")->text(), text);
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
+        QCOMPARE(h.Find<QLabel>(mainWindow.get(), "ageLabel")->text(), text);
     }
 
     void theBarIsFullFrom292Days_data() {
@@ -74,9 +75,9 @@ private slots:
         QFETCH(int, days);
         QFETCH(int, shown);
         UiHarness h;
-        const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
-        const auto* bar = h.Find<QProgressBar>(form.get(), "ageBar");
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
+        const auto* bar = h.Find<QProgressBar>(mainWindow.get(), "ageBar");
         QCOMPARE(bar->maximum(), 292);
         QCOMPARE(bar->value(), shown);
     }
@@ -96,12 +97,13 @@ private slots:
         for (int n : {1, 2, 42, 43}) {
             h.WriteTexts(n);
         }
-        const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
-        h.Find<QPlainTextEdit>(form.get(), "motherText")->setPlainText(QStringLiteral("typed"));
-        form->showWeek(0);
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom %1\n").arg(week));
-        QCOMPARE(h.Text(form.get(), "babyText"), QStringLiteral("baby %1\n").arg(week));
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->setLastPeriodStart(Day(2025, 6, 15) - std::chrono::days{days});
+        h.Find<QPlainTextEdit>(mainWindow.get(), "motherText")
+            ->setPlainText(QStringLiteral("typed"));
+        mainWindow->showWeek(0);
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("mom %1\n").arg(week));
+        QCOMPARE(h.Text(mainWindow.get(), "babyText"), QStringLiteral("baby %1\n").arg(week));
     }
 
     void eachLoadFallsBackByItself_data() {
@@ -128,16 +130,16 @@ private slots:
         if (baby) {
             h.dir.Write("Data/Text/baby5.txt", "");
         }
-        const auto form = h.StartMainWindow();
+        const auto mainWindow = h.StartMainWindow();
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
-        form->showWeek(5);
+        mainWindow->showWeek(5);
         const QString fallback = QStringLiteral("Не удалось загрузить описание\n");
-        QCOMPARE(h.Find<BevelPanel>(form.get(), "picturePanel")->caption(),
+        QCOMPARE(h.Find<BevelPanel>(mainWindow.get(), "picturePanel")->caption(),
                  picture ? QString() : QStringLiteral("Нет картинки"));
-        QCOMPARE(h.Find<PictureView>(form.get(), "pictureView")->image().isNull(), !picture);
-        QCOMPARE(h.Text(form.get(), "motherText"),
+        QCOMPARE(h.Find<PictureView>(mainWindow.get(), "pictureView")->image().isNull(), !picture);
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"),
                  mother ? QStringLiteral("Мама\nline 2") : fallback);
-        QCOMPARE(h.Text(form.get(), "babyText"), baby ? QString() : fallback);
+        QCOMPARE(h.Text(mainWindow.get(), "babyText"), baby ? QString() : fallback);
         // The default cursor, not the one that was set before the call.
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -145,15 +147,15 @@ private slots:
     void aWeekWithoutPictureAfterOneWithClearsIt() {
         UiHarness h;
         h.WritePicture(3, "baseline.jpg");
-        const auto form = h.StartMainWindow();
-        auto* view = h.Find<PictureView>(form.get(), "pictureView");
-        auto* panel = h.Find<BevelPanel>(form.get(), "picturePanel");
-        form->showWeek(3);
+        const auto mainWindow = h.StartMainWindow();
+        auto* view = h.Find<PictureView>(mainWindow.get(), "pictureView");
+        auto* panel = h.Find<BevelPanel>(mainWindow.get(), "picturePanel");
+        mainWindow->showWeek(3);
         QVERIFY(!view->image().isNull());
-        form->showWeek(4);
+        mainWindow->showWeek(4);
         QVERIFY(view->image().isNull());
         QCOMPARE(panel->caption(), QStringLiteral("Нет картинки"));
-        form->showWeek(3);
+        mainWindow->showWeek(3);
         QCOMPARE(panel->caption(), QString());
     }
 
@@ -168,9 +170,9 @@ private slots:
         QFETCH(QPoint, origin);
         UiHarness h;
         h.WritePicture(9, fixture.toLatin1().constData());
-        const auto form = h.StartMainWindow();
-        form->showWeek(9);
-        auto* view = h.Find<PictureView>(form.get(), "pictureView");
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->showWeek(9);
+        auto* view = h.Find<PictureView>(mainWindow.get(), "pictureView");
         QCOMPARE(view->imageOrigin(), origin);
         const QImage shown = view->grab().toImage();
         const QImage picture = view->image();
@@ -196,21 +198,21 @@ private slots:
         for (int n : {1, 2, 3}) {
             h.WriteTexts(n);
         }
-        const auto form = h.StartMainWindow();
-        form->show();
-        auto* weeks = h.Find<QComboBox>(form.get(), "weekSelector");
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->show();
+        auto* weeks = h.Find<QComboBox>(mainWindow.get(), "weekSelector");
         weeks->setFocus();
         QTest::keyClick(weeks, Qt::Key_Down);
         QTest::keyClick(weeks, Qt::Key_Down);
         QTest::keyClick(weeks, Qt::Key_Down);
         QCOMPARE(weeks->currentText(), QStringLiteral("3-я неделя"));
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom 3\n"));
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("mom 3\n"));
         // A new date shows the current week and leaves the user's item in place.
-        form->setLastPeriodStart(Day(2025, 6, 8));
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom 2\n"));
+        mainWindow->setLastPeriodStart(Day(2025, 6, 8));
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("mom 2\n"));
         QCOMPARE(weeks->currentIndex(), 3);
         QTest::keyClick(weeks, Qt::Key_Home);
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom 2\n"));
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("mom 2\n"));
     }
 
     // While the list is open, each key that moves in it shows the week it reaches at once;
@@ -233,17 +235,18 @@ private slots:
         for (int week = 1; week <= 42; ++week) {
             h.WriteTexts(week);
         }
-        const auto form = h.StartMainWindow();
-        form->setLastPeriodStart(Day(2025, 6, 15) -
-                                 std::chrono::days{7 * 27});  // week 28 is the current one
-        form->show();
-        auto* weeks = h.Find<QComboBox>(form.get(), "weekSelector");
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->setLastPeriodStart(Day(2025, 6, 15) -
+                                       std::chrono::days{7 * 27});  // week 28 is the current one
+        mainWindow->show();
+        auto* weeks = h.Find<QComboBox>(mainWindow.get(), "weekSelector");
         weeks->showPopup();
         QTRY_VERIFY(weeks->view()->isVisible());
-        QString last = h.Text(form.get(), "motherText");
+        QString last = h.Text(mainWindow.get(), "motherText");
         for (qsizetype i = 0; i < keys.size(); ++i) {
             // Typed text shows whether the week is loaded again.
-            h.Find<QPlainTextEdit>(form.get(), "motherText")->setPlainText(QStringLiteral("typed"));
+            h.Find<QPlainTextEdit>(mainWindow.get(), "motherText")
+                ->setPlainText(QStringLiteral("typed"));
             QTest::keyClick(weeks->view(), Qt::Key(keys[i]));
             if (i < shown.size()) {
                 QCOMPARE(weeks->currentIndex(), shown[i]);
@@ -251,12 +254,12 @@ private slots:
             } else {
                 last = QStringLiteral("typed");
             }
-            QCOMPARE(h.Text(form.get(), "motherText"), last);
+            QCOMPARE(h.Text(mainWindow.get(), "motherText"), last);
         }
         QTest::keyClick(weeks->view(), Qt::Key_Return);
         QTRY_VERIFY(!weeks->view()->isVisible());
         // Closing on an item no key has reached shows it, as a click on it does.
-        QCOMPARE(h.Text(form.get(), "motherText"),
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"),
                  shown.isEmpty() ? QStringLiteral("mom 28\n") : last);
     }
 
@@ -266,10 +269,10 @@ private slots:
         for (int week = 1; week <= 3; ++week) {
             h.WriteTexts(week);
         }
-        const auto form = h.StartMainWindow();
-        form->show();
-        auto* weeks = h.Find<QComboBox>(form.get(), "weekSelector");
-        auto* mother = h.Find<QPlainTextEdit>(form.get(), "motherText");
+        const auto mainWindow = h.StartMainWindow();
+        mainWindow->show();
+        auto* weeks = h.Find<QComboBox>(mainWindow.get(), "weekSelector");
+        auto* mother = h.Find<QPlainTextEdit>(mainWindow.get(), "motherText");
         const auto clickOn = [&](int row) {
             QAbstractItemView* list = weeks->view();
             const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
@@ -279,14 +282,14 @@ private slots:
         weeks->showPopup();
         QTRY_VERIFY(weeks->view()->isVisible());
         clickOn(3);
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom 3\n"));
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("mom 3\n"));
         weeks->showPopup();
         QTRY_VERIFY(weeks->view()->isVisible());
         QTest::keyClick(weeks->view(), Qt::Key_Up);
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("mom 2\n"));
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("mom 2\n"));
         mother->setPlainText(QStringLiteral("typed"));
         clickOn(2);
-        QCOMPARE(h.Text(form.get(), "motherText"), QStringLiteral("typed"));
+        QCOMPARE(h.Text(mainWindow.get(), "motherText"), QStringLiteral("typed"));
         QCOMPARE(weeks->currentIndex(), 2);
     }
 
