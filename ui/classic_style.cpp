@@ -47,8 +47,24 @@ QPalette ClassicStyle::standardPalette() const {
     return palette;
 }
 
+namespace {
+
+QString RequestedFamily(const QString& family) {
+#ifdef Q_OS_WIN
+    // Qt matches the bitmap "MS Sans Serif" by its cell height, then asks Windows for that as
+    // the character height: the text comes out one size too large and the 13-pixel labels clip
+    // it. The outline "Microsoft Sans Serif" is the same design at every size.
+    if (family == QLatin1String("MS Sans Serif")) {
+        return QStringLiteral("Microsoft Sans Serif");
+    }
+#endif
+    return family;
+}
+
+}  // namespace
+
 QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
-    QFont font(family);
+    QFont font(RequestedFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
