@@ -58,7 +58,7 @@ BENCHMARK(BM_BirthWindowText);
 
 void BM_LoadWeekText(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    const std::string path =
+    const std::filesystem::path path =
         Folder().Write("Data/Text/mom" + std::to_string(size) + ".txt", WeekTextBytes(size));
     for (auto _ : state) {
         benchmark::DoNotOptimize(lumerata::LoadWeekText(path));
@@ -111,10 +111,10 @@ BENCHMARK(BM_RawDecodeMemory)->DenseRange(0, 1);
 
 void BM_LoadConfig(benchmark::State& state) {
     Folder().Write("prog.conf", kTypicalConfig);
-    const std::string appPath = Folder().Folder();
+    const std::filesystem::path& appFolder = Folder().Folder();
     const lumerata::config::Clock clock = [] { return kNow; };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lumerata::config::LoadConfig(appPath, clock));
+        benchmark::DoNotOptimize(lumerata::config::LoadConfig(appFolder, clock));
     }
 }
 BENCHMARK(BM_LoadConfig);

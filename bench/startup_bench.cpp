@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
 
     // A folder of the program's own: the executable, prog.conf and the build's Data.
     const TempDir programFolder;
-    const std::string program = programFolder.Path("lumerata");
+    const std::filesystem::path program = programFolder.Path("lumerata");
     std::filesystem::copy_file(LUMERATA_PROGRAM, program);
     const lumerata::DateTime today = std::chrono::floor<std::chrono::days>(lumerata::LocalNow());
     programFolder.Write(

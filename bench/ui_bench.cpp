@@ -63,7 +63,7 @@ public:
 
     AppEnvironment Environment() const {
         AppEnvironment environment;
-        environment.executableFileName = QString::fromStdString(dir.Path("lumerata"));
+        environment.executableFileName = dir.Path("lumerata");
         environment.clock = [] { return *lumerata::EncodeDateTime({2025, 6, 15}, 10, 30, 0, 0); };
         environment.showMessage = [](const QString& text) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(text));
@@ -152,14 +152,14 @@ QPlainTextEdit* BoxLike(const QPlainTextEdit* memo, QWidget* window) {
     return box;
 }
 
-std::string_view ReadInto(const std::string& path, std::vector<char>& buffer) {
+std::string_view ReadInto(const std::filesystem::path& path, std::vector<char>& buffer) {
     const int fd = open(path.c_str(), O_RDONLY);
     const ssize_t length = read(fd, buffer.data(), buffer.size());
     close(fd);
     return {buffer.data(), static_cast<std::size_t>(length < 0 ? 0 : length)};
 }
 
-QString ShownText(const std::string& path) {
+QString ShownText(const std::filesystem::path& path) {
     const std::u16string text = lumerata::LoadWeekText(path).value();
     return QString(reinterpret_cast<const QChar*>(text.data()),
                    static_cast<qsizetype>(text.size()));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 
 #include "core/file_read.h"
 
@@ -35,28 +36,32 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-std::string FolderOf(const std::string& path) {
-#ifdef _WIN32
-    const auto end = path.find_last_of("\\/:");
-#else
-    const auto end = path.rfind('/');
-#endif
-    return end == std::string::npos ? std::string{} : path.substr(0, end + 1);
+using Path = std::filesystem::path;
+
+// The temporary file beside path, the given suffix ending its name.
+Path TemporaryBeside(const Path& path, std::string_view suffix) {
+    Path temporary = path;
+    temporary += ".tmp-";
+    temporary += suffix;
+    return temporary;
 }
 
-// The prefix of the temporary file's name; a random suffix follows.
-std::string TemporaryPrefix(const std::string& path) {
-    return path + ".tmp-";
-}
-
-std::string NameOf(const std::string& path) {
-    return path.substr(FolderOf(path).size());
-}
-
-bool IsOwnTemporaryName(const std::string& name, const std::string& prefix) {
-    return name.size() == prefix.size() + kRandomSuffixLength &&
-           name.compare(0, prefix.size(), prefix) == 0 &&
-           name.find_first_not_of(kRandomSuffixAlphabet, prefix.size()) == std::string::npos;
+// Whether a file name in the folder of target is that of one of its temporaries.
+bool IsOwnTemporaryName(const Path& name, const Path& target) {
+    const Path::string_type& text = name.native();
+    const Path::string_type prefix = TemporaryBeside(target.filename(), "").native();
+    if (text.size() != prefix.size() + kRandomSuffixLength ||
+        text.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    const std::string_view alphabet = kRandomSuffixAlphabet;
+    for (std::size_t i = prefix.size(); i < text.size(); ++i) {
+        const auto code = static_cast<unsigned long>(text[i]);
+        if (code >= 128 || alphabet.find(static_cast<char>(code)) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A leftover younger than this may belong to a save still running in another copy of the program.
@@ -69,14 +74,14 @@ constexpr int kTemporaryNameAttempts = 16;
 enum class Outcome { Replaced, Failed, NotHere };
 
 // Each platform's own: the plain save, and the sweep of old temporaries.
-bool WriteInPlace(const std::string& path, std::string_view content);
-void RemoveOldLeftovers(const std::string& target);
+bool WriteInPlace(const Path& path, std::string_view content);
+void RemoveOldLeftovers(const Path& target);
 
 // Saves by rename where that keeps the file what it was, else in place; temporaries left long ago
 // go after a save that worked.
 template <typename ReplaceByRename>
-bool SaveByRenameOrInPlace(const std::string& target, std::string_view content,
-                           bool renameKeepsTheFile, ReplaceByRename replaceByRename) {
+bool SaveByRenameOrInPlace(const Path& target, std::string_view content, bool renameKeepsTheFile,
+                           ReplaceByRename replaceByRename) {
     if (renameKeepsTheFile) {
         switch (replaceByRename()) {
             case Outcome::Replaced:
@@ -101,20 +106,11 @@ bool SaveByRenameOrInPlace(const std::string& target, std::string_view content,
 
 namespace {
 
-std::string Utf8FromWide(std::wstring_view wide) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
-                        nullptr, nullptr);
-    return utf8;
-}
-
 // The file a symbolic link leads to, as \\?\C:\... ; nothing when it leads nowhere.
-std::optional<std::string> LinkTarget(const std::string& link) {
-    const HANDLE file = CreateFileW(WidenPath(link).c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+std::optional<Path> LinkTarget(const Path& link) {
+    const HANDLE file =
+        CreateFileW(link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
@@ -131,7 +127,7 @@ std::optional<std::string> LinkTarget(const std::string& link) {
         return std::nullopt;
     }
     target.resize(length);
-    return Utf8FromWide(target);
+    return Path{target};
 }
 
 bool WriteAll(HANDLE file, std::string_view content) {
@@ -149,11 +145,9 @@ bool WriteAll(HANDLE file, std::string_view content) {
 
 // Removes the temporary files of saves that were cut short long ago; a fresh one may be another
 // copy's save in progress.
-void RemoveOldLeftovers(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::string prefix = NameOf(TemporaryPrefix(target));
+void RemoveOldLeftovers(const Path& target) {
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW(WidenPath(TemporaryPrefix(target) + "*").c_str(), &found);
+    const HANDLE search = FindFirstFileW(TemporaryBeside(target, "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -165,11 +159,11 @@ void RemoveOldLeftovers(const std::string& target) {
     GetSystemTimeAsFileTime(&now);
     constexpr long long kTicksPerSecond = 10'000'000;
     do {
-        const std::string name = Utf8FromWide(found.cFileName);
-        if (IsOwnTemporaryName(name, prefix) &&
+        const Path name = found.cFileName;
+        if (IsOwnTemporaryName(name, target) &&
             !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
             ticks(now) - ticks(found.ftLastWriteTime) > kLeftoverAgeSeconds * kTicksPerSecond) {
-            DeleteFileW(WidenPath(folder + name).c_str());
+            DeleteFileW((target.parent_path() / name).c_str());
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -177,8 +171,8 @@ void RemoveOldLeftovers(const std::string& target) {
 
 // What a plain save does: the file itself is opened, truncated and written, so its links and
 // attributes stay; a dangling symbolic link gets its target created.
-bool WriteInPlace(const std::string& path, std::string_view content) {
-    const HANDLE file = CreateFileW(WidenPath(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+bool WriteInPlace(const Path& path, std::string_view content) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
@@ -189,11 +183,11 @@ bool WriteInPlace(const std::string& path, std::string_view content) {
 
 // Creates an empty temporary file beside target, or returns INVALID_HANDLE_VALUE with the
 // error of the last attempt.
-HANDLE CreateTemporary(const std::string& target, DWORD attributes, std::string& temporary) {
+HANDLE CreateTemporary(const Path& target, DWORD attributes, Path& temporary) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        temporary = TemporaryPrefix(target) + RandomSuffix();
-        const HANDLE file = CreateFileW(WidenPath(temporary).c_str(), GENERIC_WRITE, 0, nullptr,
-                                        CREATE_NEW, attributes, nullptr);
+        temporary = TemporaryBeside(target, RandomSuffix());
+        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        attributes, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
@@ -203,8 +197,8 @@ HANDLE CreateTemporary(const std::string& target, DWORD attributes, std::string&
 
 // Writes a new file beside target and renames it over it; it takes the old file's hidden and
 // system attributes. NotHere when the new file cannot be created.
-Outcome ReplaceByRename(const std::string& target, std::string_view content, DWORD attributes) {
-    std::string temporary;
+Outcome ReplaceByRename(const Path& target, std::string_view content, DWORD attributes) {
+    Path temporary;
     const HANDLE file = CreateTemporary(target, attributes, temporary);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -215,11 +209,10 @@ Outcome ReplaceByRename(const std::string& target, std::string_view content, DWO
                    : Outcome::NotHere;
     }
     const bool ok = WriteAll(file, content) && FlushFileBuffers(file);
-    const std::wstring wideTemporary = WidenPath(temporary);
     if (!CloseHandle(file) || !ok ||
-        !MoveFileExW(wideTemporary.c_str(), WidenPath(target).c_str(),
+        !MoveFileExW(temporary.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(wideTemporary.c_str());
+        DeleteFileW(temporary.c_str());
         return Outcome::Failed;
     }
     return Outcome::Replaced;
@@ -227,13 +220,13 @@ Outcome ReplaceByRename(const std::string& target, std::string_view content, DWO
 
 }  // namespace
 
-bool ReplaceFileContent(const std::string& path, std::string_view content) {
+bool ReplaceFileContent(const Path& path, std::string_view content) {
     // MoveFileExW would replace a symbolic link itself: replace what it leads to instead.
-    std::string target = path;
-    const DWORD linkAttributes = GetFileAttributesW(WidenPath(path).c_str());
+    Path target = path;
+    const DWORD linkAttributes = GetFileAttributesW(path.c_str());
     if (linkAttributes != INVALID_FILE_ATTRIBUTES &&
         (linkAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        const std::optional<std::string> resolved = LinkTarget(path);
+        const std::optional<Path> resolved = LinkTarget(path);
         if (!resolved) {
             return WriteInPlace(path, content);
         }
@@ -241,9 +234,9 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) {
     }
 
     BY_HANDLE_FILE_INFORMATION info{};
-    const HANDLE existing = CreateFileW(
-        WidenPath(target).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE existing =
+        CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     const bool exists = existing != INVALID_HANDLE_VALUE;
     if (exists) {
         const bool known = GetFileInformationByHandle(existing, &info);
@@ -281,32 +274,32 @@ bool WriteAll(int fd, std::string_view content) {
 }
 
 // A root process may write anything, so a file without any write bit counts as read-only too.
-bool IsWritable(const std::string& path, const struct stat& info) {
+bool IsWritable(const Path& path, const struct stat& info) {
     return ::access(path.c_str(), W_OK) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
 }
 
 // Removes the temporary files of saves that were cut short long ago; a fresh one may be another
 // copy's save in progress.
-void RemoveOldLeftovers(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::string prefix = NameOf(TemporaryPrefix(target));
+void RemoveOldLeftovers(const Path& target) {
+    const Path folder = target.parent_path();
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) {
         return;
     }
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+        const Path name = entry->d_name;
+        const Path file = folder / name;
         struct stat info {};
-        if (IsOwnTemporaryName(name, prefix) && ::lstat((folder + name).c_str(), &info) == 0 &&
+        if (IsOwnTemporaryName(name, target) && ::lstat(file.c_str(), &info) == 0 &&
             S_ISREG(info.st_mode) && now - info.st_mtime > kLeftoverAgeSeconds) {
-            ::unlink((folder + name).c_str());
+            ::unlink(file.c_str());
         }
     }
     ::closedir(dir);
 }
 
-void SyncFolder(const std::string& folder) {
+void SyncFolder(const Path& folder) {
     const int fd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -317,7 +310,7 @@ void SyncFolder(const std::string& folder) {
 
 // What a plain save does: the file itself is opened, truncated and written, so its owner, its
 // links and its place stay as they were; a dangling symbolic link gets its target created.
-bool WriteInPlace(const std::string& path, std::string_view content) {
+bool WriteInPlace(const Path& path, std::string_view content) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         return false;
@@ -327,9 +320,9 @@ bool WriteInPlace(const std::string& path, std::string_view content) {
 }
 
 // Creates an empty temporary file beside target, or returns -1 with errno set.
-int CreateTemporary(const std::string& target, std::string& temporary) {
+int CreateTemporary(const Path& target, Path& temporary) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        temporary = TemporaryPrefix(target) + RandomSuffix();
+        temporary = TemporaryBeside(target, RandomSuffix());
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -340,9 +333,8 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
 
 // Writes a new file beside target and renames it over it. NotHere when the new file cannot be
 // made to stand in for the old one: it cannot be created, or it cannot take the old one's group.
-Outcome ReplaceByRename(const std::string& target, std::string_view content,
-                        const struct stat* old) {
-    std::string temporary;
+Outcome ReplaceByRename(const Path& target, std::string_view content, const struct stat* old) {
+    Path temporary;
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0) {
         // Without space for even an empty file, writing in place would only lose the old date.
@@ -362,14 +354,14 @@ Outcome ReplaceByRename(const std::string& target, std::string_view content,
         ::unlink(temporary.c_str());
         return Outcome::Failed;
     }
-    SyncFolder(FolderOf(target));
+    SyncFolder(target.parent_path());
     return Outcome::Replaced;
 }
 
 }  // namespace
 
-bool ReplaceFileContent(const std::string& path, std::string_view content) {
-    std::string target = path;
+bool ReplaceFileContent(const Path& path, std::string_view content) {
+    Path target = path;
     struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         char resolved[PATH_MAX];

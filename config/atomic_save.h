@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 namespace lumerata::config {
@@ -13,6 +13,6 @@ namespace lumerata::config {
 // symbolic link. Fails, leaving everything as it was, when path is a folder, something other than
 // a regular file, or a file the user may not write.
 // Temporary files that an interrupted save left long ago are removed after a successful one.
-bool ReplaceFileContent(const std::string& path, std::string_view content);
+bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace lumerata::config

@@ -149,9 +149,9 @@ LoadedDate ReadConfigText(std::string_view content, const Clock& clock) {
     return {fallback};
 }
 
-LoadedDate LoadConfig(const std::string& appPath, const Clock& clock) {
+LoadedDate LoadConfig(const std::filesystem::path& appFolder, const Clock& clock) {
     const DateTime fallback = clock();
-    const std::string path = appPath + std::string{kConfigFileName};
+    const std::filesystem::path path = appFolder / kConfigFileName;
     if (!FileExists(path)) {
         return {fallback};
     }
@@ -162,8 +162,8 @@ LoadedDate LoadConfig(const std::string& appPath, const Clock& clock) {
     return ReadConfigText(*content, clock);
 }
 
-bool SaveConfig(const std::string& appPath, DateTime lastMDay) {
-    return ReplaceFileContent(appPath + std::string{kConfigFileName}, ConfigFileContent(lastMDay));
+bool SaveConfig(const std::filesystem::path& appFolder, DateTime lastMDay) {
+    return ReplaceFileContent(appFolder / kConfigFileName, ConfigFileContent(lastMDay));
 }
 
 }  // namespace lumerata::config

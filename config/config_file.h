@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,10 +42,10 @@ LoadedDate ParseLastMDayLine(std::string_view line, const Clock& clock);
 // The date of the first key line of a file's content.
 LoadedDate ReadConfigText(std::string_view content, const Clock& clock);
 
-// prog.conf in appPath, read as ReadConfigText reads it.
-LoadedDate LoadConfig(const std::string& appPath, const Clock& clock);
+// prog.conf in the program's folder, read as ReadConfigText reads it.
+LoadedDate LoadConfig(const std::filesystem::path& appFolder, const Clock& clock);
 
 // Writes the file with lastMDay as ReplaceFileContent does; false when it could not.
-[[nodiscard]] bool SaveConfig(const std::string& appPath, DateTime lastMDay);
+[[nodiscard]] bool SaveConfig(const std::filesystem::path& appFolder, DateTime lastMDay);
 
 }  // namespace lumerata::config

@@ -19,22 +19,13 @@ namespace lumerata {
 
 #ifdef _WIN32
 
-std::wstring WidenPath(const std::string& utf8) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                        length);
-    return wide;
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(WidenPath(path).c_str());
+bool FileExists(const std::filesystem::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    std::FILE* file = _wfsopen(WidenPath(path).c_str(), L"rb", _SH_DENYWR);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::FILE* file = _wfsopen(path.c_str(), L"rb", _SH_DENYWR);
     if (!file) {
         return std::nullopt;
     }
@@ -53,12 +44,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 
 #else
 
-bool FileExists(const std::string& path) {
+bool FileExists(const std::filesystem::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     // Non-blocking so that opening a FIFO without a writer returns at once.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -9,19 +10,15 @@
 
 namespace lumerata {
 
-#ifdef _WIN32
-// A UTF-8 path as the wide string the Windows file functions take.
-std::wstring WidenPath(const std::string& utf8);
-#endif
-
 // True when something other than a folder stands at the path (links followed).
-bool FileExists(const std::string& path);
+bool FileExists(const std::filesystem::path& path);
 
 // The whole content of a regular file, opened so that others may read it but not write it.
 // Anything else at the path (a folder, a pipe, a device) fails at once instead of blocking.
 // A file larger than maxBytes fails without being read.
 std::optional<std::string> ReadWholeFile(
-    const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+    const std::filesystem::path& path,
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // The length of the line break that starts at text[i]: 2 for CR LF, 1 for a lone CR or LF,
 // 0 for no break.

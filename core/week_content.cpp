@@ -1,8 +1,8 @@
 #include "core/week_content.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "core/cp1251.h"
 #include "core/file_read.h"
@@ -21,12 +21,11 @@ TextStorage StorageIn(std::u16string& text) {
 
 }  // namespace
 
-WeekPaths WeekFilePaths(const std::string& appPath, int week, char delimiter) {
+WeekPaths WeekFilePaths(const std::filesystem::path& appFolder, int week) {
     const std::string number = std::to_string(week);
-    const std::string data = appPath + "Data" + delimiter;
-    return {data + "Img" + delimiter + number + ".jpg",
-            data + "Text" + delimiter + "mom" + number + ".txt",
-            data + "Text" + delimiter + "baby" + number + ".txt"};
+    const std::filesystem::path data = appFolder / "Data";
+    return {data / "Img" / (number + ".jpg"), data / "Text" / ("mom" + number + ".txt"),
+            data / "Text" / ("baby" + number + ".txt")};
 }
 
 std::size_t DecodeWeekText(std::string_view bytes, const TextStorage& storage) {
@@ -60,7 +59,8 @@ std::u16string DecodeWeekText(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::size_t> LoadWeekText(const std::string& path, const TextStorage& storage) {
+std::optional<std::size_t> LoadWeekText(const std::filesystem::path& path,
+                                        const TextStorage& storage) {
     const auto bytes = ReadWholeFile(path, kMaxWeekTextBytes);
     if (!bytes) {
         return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<std::size_t> LoadWeekText(const std::string& path, const TextStora
     return DecodeWeekText(*bytes, storage);
 }
 
-std::optional<std::u16string> LoadWeekText(const std::string& path) {
+std::optional<std::u16string> LoadWeekText(const std::filesystem::path& path) {
     std::u16string text;
     const auto length = LoadWeekText(path, StorageIn(text));
     if (!length) {
@@ -78,18 +78,23 @@ std::optional<std::u16string> LoadWeekText(const std::string& path) {
     return text;
 }
 
-bool HasJpegExtension(std::string_view path) {
-    const auto dot = path.rfind('.');
-    if (dot == std::string_view::npos) {
+bool HasJpegExtension(const std::filesystem::path& path) {
+    // The name's own last dot: a dot file such as ".jpg" counts, as path::extension would not.
+    const std::filesystem::path::string_type name = path.filename().native();
+    const auto dot = name.rfind('.');
+    if (dot == name.npos) {
         return false;
     }
-    std::string extension{path.substr(dot + 1)};
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string extension;
+    for (const auto c : name.substr(dot + 1)) {
+        const auto code = static_cast<unsigned long>(c);
+        extension += code < 128 ? static_cast<char>(std::tolower(static_cast<int>(code))) : '?';
+    }
     return extension == "jpg" || extension == "jpeg";
 }
 
-std::optional<DecodedImage> LoadWeekPicture(const std::string& path, const JpegOptions& options) {
+std::optional<DecodedImage> LoadWeekPicture(const std::filesystem::path& path,
+                                            const JpegOptions& options) {
     if (!HasJpegExtension(path)) {
         return std::nullopt;
     }

@@ -1,25 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/app_path.h"
 #include "core/jpeg_decode.h"
 
 namespace lumerata {
 
 struct WeekPaths {
-    std::string picture;  // Data/Img/<n>.jpg
-    std::string mother;   // Data/Text/mom<n>.txt
-    std::string baby;     // Data/Text/baby<n>.txt
+    std::filesystem::path picture;  // Data/Img/<n>.jpg
+    std::filesystem::path mother;   // Data/Text/mom<n>.txt
+    std::filesystem::path baby;     // Data/Text/baby<n>.txt
 };
 
-// appPath ends in the delimiter already.
-WeekPaths WeekFilePaths(const std::string& appPath, int week,
-                        char delimiter = kNativePathRules.delimiter);
+// The week's files under the program's folder; an empty folder is the current one.
+WeekPaths WeekFilePaths(const std::filesystem::path& appFolder, int week);
 
 // The most a text box is given; a larger file is a failed load rather than a stall.
 inline constexpr std::size_t kMaxWeekTextBytes = 32u * 1024u * 1024u;
@@ -28,7 +27,7 @@ inline constexpr std::size_t kMaxWeekTextBytes = 32u * 1024u * 1024u;
 std::u16string DecodeWeekText(std::string_view bytes);
 
 // The text of a week file ready for display, or nothing when it cannot be read.
-std::optional<std::u16string> LoadWeekText(const std::string& path);
+std::optional<std::u16string> LoadWeekText(const std::filesystem::path& path);
 
 // Room for the given number of UTF-16 units in a string of the caller's.
 using TextStorage = std::function<char16_t*(std::size_t units)>;
@@ -36,12 +35,14 @@ using TextStorage = std::function<char16_t*(std::size_t units)>;
 // The same, decoded straight into the caller's string so that a toolkit's own string type takes
 // a large text without a copy: the result is how many units of the room the text fills.
 std::size_t DecodeWeekText(std::string_view bytes, const TextStorage& storage);
-std::optional<std::size_t> LoadWeekText(const std::string& path, const TextStorage& storage);
+std::optional<std::size_t> LoadWeekText(const std::filesystem::path& path,
+                                        const TextStorage& storage);
 
-// Only the name decides the decoder; the content is never sniffed.
-bool HasJpegExtension(std::string_view path);
+// Only the file name decides the decoder; the content is never sniffed.
+bool HasJpegExtension(const std::filesystem::path& path);
 
 // The picture of a week file, or nothing when it cannot be read or decoded.
-std::optional<DecodedImage> LoadWeekPicture(const std::string& path, const JpegOptions& options);
+std::optional<DecodedImage> LoadWeekPicture(const std::filesystem::path& path,
+                                            const JpegOptions& options);
 
 }  // namespace lumerata

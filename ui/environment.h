@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 
 #include "config/config_file.h"
 
 // What the windows take from the world outside, so that tests can stand in for it.
 struct AppEnvironment {
-    QString executableFileName;
+    std::filesystem::path executableFileName;
     lumerata::config::Clock clock;
     // Shows one message to the user and returns once it has been read.
     std::function<void(const QString& text)> showMessage;

@@ -8,7 +8,6 @@
 #include <QWindow>
 
 #include "config/config_file.h"
-#include "core/app_path.h"
 #include "core/timeline.h"
 #include "core/week_content.h"
 #include "ui/about_dialog.h"
@@ -138,10 +137,11 @@ void MainWindow::startUp() {
     }
     ui->weekSelector->setCurrentIndex(0);
 
-    m_appPath = lumerata::AppPathFromFileName(m_environment.executableFileName.toStdString());
+    // A bare file name has an empty folder: the current one.
+    m_appFolder = m_environment.executableFileName.parent_path();
     initAgeBar();
     const lumerata::config::LoadedDate loaded =
-        lumerata::config::LoadConfig(m_appPath, m_environment.clock);
+        lumerata::config::LoadConfig(m_appFolder, m_environment.clock);
     if (loaded.error) {
         m_environment.showMessage(LoadErrorMessage(*loaded.error));
     }
@@ -182,7 +182,7 @@ void MainWindow::showWeek(int week) {
     }
     ui->pictureView->clear();
     ui->picturePanel->setCaption(QString());
-    const lumerata::WeekPaths paths = lumerata::WeekFilePaths(m_appPath, week);
+    const lumerata::WeekPaths paths = lumerata::WeekFilePaths(m_appFolder, week);
     if (auto picture = lumerata::LoadWeekPicture(paths.picture, {m_environment.lowColourScreen})) {
         ui->pictureView->setAccessibleDescription(QString::fromStdString(picture->description));
         ui->pictureView->setImage(ToQImage(std::move(*picture)));
@@ -196,7 +196,7 @@ void MainWindow::showWeek(int week) {
     showText(ui->babyText, paths.baby);
 }
 
-void MainWindow::showText(QPlainTextEdit* box, const std::string& path) {
+void MainWindow::showText(QPlainTextEdit* box, const std::filesystem::path& path) {
     // Decoded straight into the string the box is given: a large text is not copied once more.
     QString text;
     const auto length = lumerata::LoadWeekText(path, [&text](std::size_t units) {
@@ -227,7 +227,7 @@ void MainWindow::openAbout() {
 
 void MainWindow::applyConfirmedDay(lumerata::DateTime day) {
     setLastPeriodStart(day);
-    if (!lumerata::config::SaveConfig(m_appPath, m_lastPeriodStart)) {
+    if (!lumerata::config::SaveConfig(m_appFolder, m_lastPeriodStart)) {
         m_environment.showMessage(kSaveFailed);
     }
 }

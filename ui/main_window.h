@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "core/date_time.h"
 #include "ui/environment.h"
@@ -44,7 +44,7 @@ private:
     int daysPassed() const;
     void initAgeBar();
     void refreshAge();
-    void showText(QPlainTextEdit* box, const std::string& path);
+    void showText(QPlainTextEdit* box, const std::filesystem::path& path);
 
     void showSelectedWeek();
     void openSettings();
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     AppEnvironment m_environment;
     lumerata::DateTime m_lastPeriodStart;
-    std::string m_appPath;
+    std::filesystem::path m_appFolder;
     WindowDragger* m_dragger = nullptr;
     std::unique_ptr<AboutDialog> m_about;
     std::unique_ptr<SettingsDialog> m_settings;

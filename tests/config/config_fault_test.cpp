@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Temporaries(const std::string& folder) {
+int Temporaries(const fs::path& folder) {
     int count = 0;
     for (const std::string& name : Entries(folder)) {
         count += name.rfind("prog.conf.tmp-", 0) == 0;
@@ -45,7 +45,7 @@ int Temporaries(const std::string& folder) {
 // A 64 KiB file system of its own, unmounted when the test ends.
 class SmallDisk {
 public:
-    explicit SmallDisk(const std::string& folder) : m_folder(folder) {
+    explicit SmallDisk(const fs::path& folder) : m_folder(folder) {
         fs::create_directory(folder);
         if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
             m_refusal = std::strerror(errno);
@@ -64,7 +64,7 @@ public:
 
     // Writes until not one more byte fits.
     bool Fill() const {
-        const int fd = ::open((m_folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) {
             return false;
         }
@@ -79,12 +79,12 @@ public:
     }
 
 private:
-    std::string m_folder;
+    fs::path m_folder;
     std::string m_refusal;
 };
 
 // 0 when the save reported its failure, as a child process exit code.
-int SaveInChild(const std::string& folder, DateTime day, rlim_t fileSizeLimit) {
+int SaveInChild(const fs::path& folder, DateTime day, rlim_t fileSizeLimit) {
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -104,7 +104,7 @@ int SaveInChild(const std::string& folder, DateTime day, rlim_t fileSizeLimit) {
 // full disk.
 TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
     TempDir dir;
-    const std::string folder = dir.Path("disk");
+    const std::filesystem::path folder = dir.Path("disk");
     const SmallDisk disk(folder);
     const std::string old = ConfigFileContent(Midnight(2008, 5, 15));
     const DateTime day = Midnight(2009, 3, 1);
@@ -112,7 +112,7 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
         std::printf("Full disk: a 64 KiB tmpfs filled to the last byte\n");
         dir.Write("disk/prog.conf", old);
         ASSERT_TRUE(disk.Fill());
-        EXPECT_FALSE(SaveConfig(folder + "/", day));
+        EXPECT_FALSE(SaveConfig(folder, day));
         EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", "prog.conf"}));
     } else {
         std::printf(
@@ -120,10 +120,10 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
             "stands in for it\n",
             disk.Refusal().c_str());
         dir.Write("disk/prog.conf", old);
-        EXPECT_EQ(SaveInChild(folder + "/", day, 10), 0);
+        EXPECT_EQ(SaveInChild(folder, day, 10), 0);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
     }
-    EXPECT_EQ(TempDir::Read(folder + "/prog.conf"), old);
+    EXPECT_EQ(TempDir::Read(folder / "prog.conf"), old);
 }
 
 // A child saves two dates in turn without end and is killed at random moments. After every kill
@@ -132,7 +132,7 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
 TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
     constexpr int kKills = 300;
     TempDir dir;
-    const std::string folder = dir.Folder();
+    const fs::path& folder = dir.Folder();
     const DateTime days[] = {Midnight(2008, 5, 15), Midnight(2009, 3, 1)};
     const std::string contents[] = {ConfigFileContent(days[0]), ConfigFileContent(days[1])};
     ASSERT_EQ(contents[0].size(), 41u);
@@ -165,7 +165,7 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 
-        const std::string now = TempDir::Read(folder + "prog.conf");
+        const std::string now = TempDir::Read(folder / "prog.conf");
         ASSERT_TRUE(now == contents[0] || now == contents[1])
             << "after kill " << round << ": \"" << now << "\"";
         const int temporaries = Temporaries(folder);
@@ -175,11 +175,11 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
     std::printf("%d kills, %d of them in the middle of a save\n", kKills, killedMidSave);
     const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const std::string& name : Entries(folder)) {
-        fs::last_write_time(folder + name, hourAgo);
+        fs::last_write_time(folder / name, hourAgo);
     }
     ASSERT_TRUE(SaveConfig(folder, days[1]));
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
-    EXPECT_EQ(TempDir::Read(folder + "prog.conf"), contents[1]);
+    EXPECT_EQ(TempDir::Read(folder / "prog.conf"), contents[1]);
 }
 
 namespace {
@@ -202,7 +202,7 @@ Identity IdentityOf(const std::string& path) {
 }
 
 // The save as the other user, in a child process; 0 when it succeeded.
-int SaveAsOtherUser(const std::string& folder, DateTime day) {
+int SaveAsOtherUser(const fs::path& folder, DateTime day) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0) {
@@ -215,7 +215,7 @@ int SaveAsOtherUser(const std::string& folder, DateTime day) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool SetImmutable(const std::string& folder, bool immutable, std::string& refusal) {
+bool SetImmutable(const fs::path& folder, bool immutable, std::string& refusal) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int flags = 0;
     bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -253,7 +253,7 @@ void PrintTo(const InPlaceCase& c, std::ostream* out) {
 class SaveInPlace : public testing::TestWithParam<InPlaceCase> {
 protected:
     void SetUp() override {
-        m_folder = m_dir.Path("app") + "/";
+        m_folder = m_dir.Path("app");
         m_file = m_dir.Write("app/prog.conf", ConfigFileContent(Midnight(2008, 5, 15)));
     }
     void TearDown() override {
@@ -265,8 +265,8 @@ protected:
     }
 
     TempDir m_dir;
-    std::string m_folder;
-    std::string m_file;
+    fs::path m_folder;
+    fs::path m_file;
     bool m_immutable = false;
 };
 

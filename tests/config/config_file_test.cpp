@@ -120,6 +120,22 @@ TEST(LoadConfig, FileCasesAndTheirErrors) {
     EXPECT_EQ(LoadConfig(other.Folder(), f.clock), LoadedDate{Midnight(2009, 3, 1)});
 }
 
+// Started by its bare file name, the program has the current folder as its own.
+TEST(LoadConfig, ABareExecutableNameMeansTheCurrentFolder) {
+    ConfigFixture f;
+    TempDir dir;
+    dir.Write("prog.conf", "LASTMDAY:01/03/2009\r\n");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Folder());
+    const std::filesystem::path appFolder = std::filesystem::path("lumerata.exe").parent_path();
+    const LoadedDate loaded = LoadConfig(appFolder, f.clock);
+    const bool saved = SaveConfig(appFolder, Midnight(2008, 5, 15));
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(loaded, LoadedDate{Midnight(2009, 3, 1)});
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(TempDir::Read(dir.Path("prog.conf")), ConfigFileContent(Midnight(2008, 5, 15)));
+}
+
 #ifndef _WIN32
 TEST(LoadConfig, AFileThatCannotBeOpenedIsReportedNeverWaitedFor) {
     ConfigFixture f;

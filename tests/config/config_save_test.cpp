@@ -82,20 +82,19 @@ TEST(SaveConfig, RoundTripsAndPadsSmallYears) {
 
 TEST(SaveConfig, AReadOnlyFileIsKeptAndTheFailureReported) {
     TempDir dir;
-    const std::string path = dir.Write("prog.conf", "old");
+    const std::filesystem::path path = dir.Write("prog.conf", "old");
     // Root could write it on POSIX; the save must refuse all the same.
-    fs::permissions(PathFromUtf8(path),
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1)));
     EXPECT_EQ(TempDir::Read(path), "old");
     EXPECT_EQ(Entries(dir.Folder()), std::vector<std::string>{"prog.conf"});
 }
 
 TEST(SaveConfig, AFolderOrAPipeInItsPlaceFails) {
-    std::vector<std::function<bool(const std::string&)>> makers = {
-        [](const std::string& path) { return fs::create_directory(PathFromUtf8(path)); }};
+    std::vector<std::function<bool(const fs::path&)>> makers = {
+        [](const fs::path& path) { return fs::create_directory(path); }};
 #ifndef _WIN32
-    makers.push_back([](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; });
+    makers.push_back([](const fs::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; });
 #endif
     for (const auto& make : makers) {
         TempDir dir;
@@ -108,7 +107,7 @@ TEST(SaveConfig, AFolderOrAPipeInItsPlaceFails) {
 #ifndef _WIN32
 TEST(SaveConfig, KeepsPermissionsAndFollowsALink) {
     TempDir dir;
-    const std::string real = dir.Write("real.conf", "old");
+    const std::filesystem::path real = dir.Write("real.conf", "old");
     ::chmod(real.c_str(), 0640);
     fs::create_symlink(real, dir.Path("prog.conf"));
     ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1)));
@@ -122,7 +121,7 @@ TEST(SaveConfig, KeepsPermissionsAndFollowsALink) {
 TEST(SaveConfig, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     TempDir dir;
     const std::string old = "LASTMDAY:15/05/2008\r\n";
-    const std::string path = dir.Write("prog.conf", old);
+    const std::filesystem::path path = dir.Write("prog.conf", old);
     // A child with a 10-byte file size limit: the write fails with EFBIG halfway.
     const pid_t child = ::fork();
     if (child == 0) {

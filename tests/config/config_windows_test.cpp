@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "config/config_file.h"
-#include "core/app_path.h"
 #include "tests/support/dates.h"
 #include "tests/support/other_handle.h"
 #include "tests/support/temp_dir.h"
@@ -33,10 +32,10 @@ struct Fixture {
 TEST(ConfigOnWindows, CyrillicFoldersWithBackslashes) {
     TempDir dir;
     Fixture f;
-    const std::string folder = dir.Folder() + "Мои документы\\Лумерата\\";
-    fs::create_directories(PathFromUtf8(folder));
+    const fs::path folder = dir.Folder() / PathFromUtf8("Мои документы\\Лумерата");
+    fs::create_directories(folder);
     ASSERT_TRUE(SaveConfig(folder, Midnight(2009, 3, 1)));
-    EXPECT_EQ(TempDir::Read(folder + "prog.conf"), kMarch2009);
+    EXPECT_EQ(TempDir::Read(folder / "prog.conf"), kMarch2009);
     EXPECT_EQ(LoadConfig(folder, f.clock), LoadedDate{Midnight(2009, 3, 1)});
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
 }
@@ -44,7 +43,7 @@ TEST(ConfigOnWindows, CyrillicFoldersWithBackslashes) {
 TEST(ConfigOnWindows, AFileAnotherProgramWritesIsReportedNotRead) {
     TempDir dir;
     Fixture f;
-    const std::string path = dir.Write("prog.conf", kMarch2009);
+    const std::filesystem::path path = dir.Write("prog.conf", kMarch2009);
     OtherHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(writer.IsOpen());
     EXPECT_EQ(LoadConfig(dir.Folder(), f.clock), (LoadedDate{f.now, LoadError::CannotOpen}));
@@ -56,7 +55,7 @@ TEST(ConfigOnWindows, AFileAnotherProgramWritesIsReportedNotRead) {
 // replaced: the save fails, the old date stays, no temporary is left.
 TEST(ConfigOnWindows, SavingOverAFileAnotherProgramHoldsOpenFailsCleanly) {
     TempDir dir;
-    const std::string path = dir.Write("prog.conf", kMay2008);
+    const std::filesystem::path path = dir.Write("prog.conf", kMay2008);
     OtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(reader.IsOpen());
     EXPECT_FALSE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1)));
@@ -77,7 +76,7 @@ TEST_P(ConfigAttributes, ReadAlwaysSavedUnlessReadOnly) {
     const auto [attributes, saved] = GetParam();
     TempDir dir;
     Fixture f;
-    const std::string path = dir.Write("prog.conf", kMay2008);
+    const std::filesystem::path path = dir.Write("prog.conf", kMay2008);
     ASSERT_TRUE(SetAttributes(path, attributes));
     EXPECT_EQ(LoadConfig(dir.Folder(), f.clock), LoadedDate{Midnight(2008, 5, 15)});
     EXPECT_EQ(SaveConfig(dir.Folder(), Midnight(2009, 3, 1)), saved);
@@ -97,13 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfigOnWindows, ARelativeExecutablePath) {
     TempDir dir;
     Fixture f;
-    fs::create_directory(PathFromUtf8(dir.Path("Лумерата")));
+    fs::create_directory(dir.Path("Лумерата"));
     const fs::path previous = fs::current_path();
-    fs::current_path(PathFromUtf8(dir.Folder()));
-    const std::string appPath = AppPathFromFileName("Лумерата\\lumerata.exe");
-    EXPECT_EQ(appPath, "Лумерата\\");
-    EXPECT_TRUE(SaveConfig(appPath, Midnight(2009, 3, 1)));
-    EXPECT_EQ(LoadConfig(appPath, f.clock), LoadedDate{Midnight(2009, 3, 1)});
+    fs::current_path(dir.Folder());
+    const fs::path appFolder = PathFromUtf8("Лумерата\\lumerata.exe").parent_path();
+    EXPECT_TRUE(SaveConfig(appFolder, Midnight(2009, 3, 1)));
+    EXPECT_EQ(LoadConfig(appFolder, f.clock), LoadedDate{Midnight(2009, 3, 1)});
     fs::current_path(previous);
     EXPECT_EQ(TempDir::Read(dir.Path("Лумерата\\prog.conf")), kMarch2009);
 }
@@ -111,9 +109,9 @@ TEST(ConfigOnWindows, ARelativeExecutablePath) {
 // Renaming over a hard-linked file would cut the link: the file is written in place.
 TEST(ConfigOnWindows, AHardLinkedFileIsWrittenInPlace) {
     TempDir dir;
-    const std::string other = dir.Write("backup.conf", kMay2008);
+    const std::filesystem::path other = dir.Write("backup.conf", kMay2008);
     std::error_code error;
-    fs::create_hard_link(PathFromUtf8(other), PathFromUtf8(dir.Path("prog.conf")), error);
+    fs::create_hard_link(other, dir.Path("prog.conf"), error);
     if (error) {
         GTEST_SKIP() << "no hard links here: " << error.message();
     }
@@ -125,14 +123,14 @@ TEST(ConfigOnWindows, AHardLinkedFileIsWrittenInPlace) {
 // Replacing a symbolic link would leave its target with the old date.
 TEST(ConfigOnWindows, ALinkKeepsLeadingToTheFileItReplaces) {
     TempDir dir;
-    const std::string real = dir.Write("real.conf", kMay2008);
+    const std::filesystem::path real = dir.Write("real.conf", kMay2008);
     std::error_code error;
-    fs::create_symlink(PathFromUtf8(real), PathFromUtf8(dir.Path("prog.conf")), error);
-    if (error || !fs::is_symlink(PathFromUtf8(dir.Path("prog.conf")))) {
+    fs::create_symlink(real, dir.Path("prog.conf"), error);
+    if (error || !fs::is_symlink(dir.Path("prog.conf"))) {
         GTEST_SKIP() << "no symbolic links here: " << error.message();
     }
     ASSERT_TRUE(SaveConfig(dir.Folder(), Midnight(2009, 3, 1)));
-    EXPECT_TRUE(fs::is_symlink(PathFromUtf8(dir.Path("prog.conf"))));
+    EXPECT_TRUE(fs::is_symlink(dir.Path("prog.conf")));
     EXPECT_EQ(TempDir::Read(real), kMarch2009);
     EXPECT_EQ(Entries(dir.Folder()), (std::vector<std::string>{"prog.conf", "real.conf"}));
 }

@@ -19,11 +19,11 @@ using namespace lumerata;
 namespace {
 
 // A listening UNIX socket bound at the path: opening it as a file fails at once.
-int BindSocket(const std::string& path) {
+int BindSocket(const std::filesystem::path& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
     ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     return fd;
 }
@@ -40,7 +40,7 @@ TEST(ReadWholeFile, ReadsEveryByte) {
 
 TEST(ReadWholeFile, OnlyARegularFileIsRead) {
     TempDir dir;
-    std::filesystem::create_directory(PathFromUtf8(dir.Path("folder")));
+    std::filesystem::create_directory(dir.Path("folder"));
     EXPECT_FALSE(ReadWholeFile(dir.Path("missing")));
     EXPECT_FALSE(ReadWholeFile(dir.Path("folder")));
 #ifdef _WIN32
@@ -59,14 +59,14 @@ TEST(ReadWholeFile, OnlyARegularFileIsRead) {
 
 TEST(ReadWholeFile, AFileOverTheLimitIsNotRead) {
     TempDir dir;
-    const std::string path = dir.Write("f", "12345");
+    const std::filesystem::path path = dir.Write("f", "12345");
     EXPECT_EQ(ReadWholeFile(path, 5), "12345");
     EXPECT_FALSE(ReadWholeFile(path, 4));
 }
 
 TEST(FileExists, AnythingButAFolder) {
     TempDir dir;
-    std::filesystem::create_directory(PathFromUtf8(dir.Path("folder")));
+    std::filesystem::create_directory(dir.Path("folder"));
     EXPECT_TRUE(FileExists(dir.Write("f", "x")));
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0644), 0);

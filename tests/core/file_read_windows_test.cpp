@@ -11,18 +11,20 @@ using namespace lumerata;
 
 TEST(ReadWholeFileOnWindows, CyrillicFoldersWithBackslashes) {
     TempDir dir;
-    const std::string path = dir.Write("Мои документы\\Лумерата\\Data\\Text\\mom7.txt", "7\r\n");
-    const std::string asWritten = dir.Folder() + "Мои документы\\Лумерата\\Data\\Text\\mom7.txt";
+    const std::filesystem::path path =
+        dir.Write("Мои документы\\Лумерата\\Data\\Text\\mom7.txt", "7\r\n");
+    const std::filesystem::path asWritten =
+        dir.Folder() / PathFromUtf8("Мои документы\\Лумерата\\Data\\Text\\mom7.txt");
     EXPECT_TRUE(FileExists(asWritten));
     EXPECT_EQ(ReadWholeFile(asWritten), "7\r\n");
     EXPECT_EQ(ReadWholeFile(path), "7\r\n");
-    EXPECT_FALSE(FileExists(dir.Folder() + "Мои документы\\Лумерата"));
+    EXPECT_FALSE(FileExists(dir.Path("Мои документы\\Лумерата")));
 }
 
 // Others may read while the program reads, but no one may be writing.
 TEST(ReadWholeFileOnWindows, AFileAnotherProgramWritesIsNotRead) {
     TempDir dir;
-    const std::string path = dir.Write("mom7.txt", "text");
+    const std::filesystem::path path = dir.Write("mom7.txt", "text");
     {
         OtherHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_TRUE(writer.IsOpen());
@@ -40,7 +42,7 @@ TEST(ReadWholeFileOnWindows, HiddenAndReadOnlyFilesAreRead) {
         {"read-only", FILE_ATTRIBUTE_READONLY},
         {"both", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}};
     for (const auto& [name, attributes] : files) {
-        const std::string path = dir.Write(name, "content");
+        const std::filesystem::path path = dir.Write(name, "content");
         ASSERT_TRUE(SetAttributes(path, attributes));
         EXPECT_TRUE(FileExists(path)) << name;
         EXPECT_EQ(ReadWholeFile(path), "content") << name;

@@ -8,16 +8,43 @@
 
 using namespace lumerata;
 
-TEST(WeekFilePaths, PlainNumbersUnderTheDataFolder) {
-    const WeekPaths seven = WeekFilePaths("/opt/l/", 7, '/');
-    EXPECT_EQ(seven.picture, "/opt/l/Data/Img/7.jpg");
-    EXPECT_EQ(seven.mother, "/opt/l/Data/Text/mom7.txt");
-    EXPECT_EQ(seven.baby, "/opt/l/Data/Text/baby7.txt");
-    const WeekPaths ten = WeekFilePaths(R"(C:\L\)", 10, '\\');
-    EXPECT_EQ(ten.picture, R"(C:\L\Data\Img\10.jpg)");
-    EXPECT_EQ(ten.mother, R"(C:\L\Data\Text\mom10.txt)");
-    EXPECT_EQ(ten.baby, R"(C:\L\Data\Text\baby10.txt)");
+struct FolderRow {
+    const char* executable;  // as the system names the running program
+    const char* picture;     // week 7's picture, in the same spelling
+};
+
+class ExecutableFolderTable : public testing::TestWithParam<FolderRow> {};
+
+// The week's files sit under the executable's own folder; a bare name is in the current folder.
+TEST_P(ExecutableFolderTable, WeekFilesSitBesideTheExecutable) {
+    const FolderRow row = GetParam();
+    const std::filesystem::path folder = PathFromUtf8(row.executable).parent_path();
+    const WeekPaths seven = WeekFilePaths(folder, 7);
+    // Compared as spelt, so that a doubled or missing separator shows.
+    EXPECT_EQ(seven.picture.native(), PathFromUtf8(row.picture).native());
+    EXPECT_EQ(seven.mother.native(), (folder / "Data" / "Text" / "mom7.txt").native());
+    EXPECT_EQ(seven.baby.native(), (folder / "Data" / "Text" / "baby7.txt").native());
 }
+
+const FolderRow kExecutableNames[] = {
+#ifdef _WIN32
+    {R"(C:\Program Files\Лумерата\lumerata.exe)", R"(C:\Program Files\Лумерата\Data\Img\7.jpg)"},
+    {R"(D:\lumerata.exe)", R"(D:\Data\Img\7.jpg)"},
+    {R"(\\server\share\lumerata.exe)", R"(\\server\share\Data\Img\7.jpg)"},
+    // Drive-relative: the current folder of drive C.
+    {"C:lumerata.exe", R"(C:Data\Img\7.jpg)"},
+    {"lumerata.exe", R"(Data\Img\7.jpg)"},
+#else
+    {"/home/anna/Лумерата/lumerata", "/home/anna/Лумерата/Data/Img/7.jpg"},
+    {"/lumerata", "/Data/Img/7.jpg"},
+    // A colon and a backslash are ordinary characters here.
+    {"/opt/a:b/lumerata", "/opt/a:b/Data/Img/7.jpg"},
+    {R"(/opt/a\b/lumerata)", R"(/opt/a\b/Data/Img/7.jpg)"},
+    {"lumerata", "Data/Img/7.jpg"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, ExecutableFolderTable, testing::ValuesIn(kExecutableNames));
 
 struct TextRow {
     std::string bytes;
@@ -45,7 +72,7 @@ TEST(LoadWeekText, EmptyFileIsAnEmptyTextNotAFailure) {
 
 TEST(LoadWeekText, ATextTooLargeForTheBoxFails) {
     TempDir dir;
-    const std::string path = dir.Write("big.txt", "");
+    const std::filesystem::path path = dir.Write("big.txt", "");
     std::filesystem::resize_file(path, kMaxWeekTextBytes + 1);
     EXPECT_FALSE(LoadWeekText(path));
     std::filesystem::resize_file(path, kMaxWeekTextBytes);
@@ -60,6 +87,7 @@ TEST(LoadWeekPicture, OnlyTheNameChoosesTheDecoder) {
     EXPECT_TRUE(HasJpegExtension("5.Jpeg"));
     EXPECT_FALSE(HasJpegExtension("5.png"));
     EXPECT_FALSE(HasJpegExtension("jpg"));
+    EXPECT_FALSE(HasJpegExtension("Data.jpg/5"));
 
     TempDir dir;
     const std::string jpeg = TempDir::Read(LUMERATA_FIXTURES "/baseline.jpg");

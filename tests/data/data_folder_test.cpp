@@ -25,7 +25,7 @@ TEST(DataFolder, HoldsThreeFilesForEachWeekAndNothingElse) {
     }
     EXPECT_EQ(files, 3 * kWeeks);
     for (int week = 1; week <= kWeeks; ++week) {
-        const WeekPaths paths = WeekFilePaths(kData.parent_path().string() + "/", week, '/');
+        const WeekPaths paths = WeekFilePaths(kData.parent_path(), week);
         EXPECT_TRUE(fs::is_regular_file(paths.picture)) << paths.picture;
         EXPECT_TRUE(fs::is_regular_file(paths.mother)) << paths.mother;
         EXPECT_TRUE(fs::is_regular_file(paths.baby)) << paths.baby;

@@ -2,17 +2,15 @@
 
 #include <windows.h>
 
-#include <string>
-
-#include "core/file_read.h"
+#include <filesystem>
 
 // A handle another program holds on a file, with the access and the sharing it asked for; closed
 // at the end of the scope or by Close.
 class OtherHandle {
 public:
-    OtherHandle(const std::string& utf8Path, DWORD access, DWORD share)
-        : m_handle(CreateFileW(lumerata::WidenPath(utf8Path).c_str(), access, share, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    OtherHandle(const std::filesystem::path& path, DWORD access, DWORD share)
+        : m_handle(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)) {}
     ~OtherHandle() { Close(); }
     OtherHandle(const OtherHandle&) = delete;
     OtherHandle& operator=(const OtherHandle&) = delete;
@@ -30,10 +28,10 @@ private:
 };
 
 // Sets a file's attributes (FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_HIDDEN, ...).
-inline bool SetAttributes(const std::string& utf8Path, DWORD attributes) {
-    return SetFileAttributesW(lumerata::WidenPath(utf8Path).c_str(), attributes);
+inline bool SetAttributes(const std::filesystem::path& path, DWORD attributes) {
+    return SetFileAttributesW(path.c_str(), attributes);
 }
 
-inline DWORD AttributesOf(const std::string& utf8Path) {
-    return GetFileAttributesW(lumerata::WidenPath(utf8Path).c_str());
+inline DWORD AttributesOf(const std::filesystem::path& path) {
+    return GetFileAttributesW(path.c_str());
 }

@@ -9,21 +9,22 @@
 #include <system_error>
 #include <vector>
 
-// Paths go to the code under test as UTF-8, as the program gets them; std::filesystem would use
-// the ANSI code page on Windows.
+// A name as UTF-8, to compare with the names the tests write.
 inline std::string Utf8(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return {text.begin(), text.end()};
 }
 
+// The tests write names in UTF-8; from a plain string, Windows would read them in its ANSI code
+// page.
 inline std::filesystem::path PathFromUtf8(std::string_view utf8) {
     return std::u8string(utf8.begin(), utf8.end());
 }
 
 // The names in a folder, sorted.
-inline std::vector<std::string> Entries(std::string_view folder) {
+inline std::vector<std::string> Entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder))) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(Utf8(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
@@ -59,21 +60,19 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // The folder with a trailing delimiter, as the program's folder is given.
-    std::string Folder() const {
-        return Utf8(m_path) + static_cast<char>(std::filesystem::path::preferred_separator);
-    }
-    std::string Path(std::string_view name) const { return Utf8(m_path / PathFromUtf8(name)); }
+    const std::filesystem::path& Folder() const { return m_path; }
+    // name is UTF-8 and may name a file in a subfolder.
+    std::filesystem::path Path(std::string_view name) const { return m_path / PathFromUtf8(name); }
 
-    std::string Write(std::string_view name, std::string_view content) const {
-        const std::filesystem::path file = m_path / PathFromUtf8(name);
+    std::filesystem::path Write(std::string_view name, std::string_view content) const {
+        const std::filesystem::path file = Path(name);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
-        return Utf8(file);
+        return file;
     }
 
-    static std::string Read(std::string_view path) {
-        std::ifstream in(PathFromUtf8(path), std::ios::binary);
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 

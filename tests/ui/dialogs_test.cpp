@@ -205,7 +205,7 @@ private slots:
 
     void aReadOnlyFileReportsTheSaveAndKeepsTheNewDay() {
         Program p("LASTMDAY:01/03/2025\r\n");
-        const std::string path = p.h.dir.Path("prog.conf");
+        const std::filesystem::path path = p.h.dir.Path("prog.conf");
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         // The message comes over the open dialog, after the display has taken the new day.
         bool dialogOpenAtMessage = false;

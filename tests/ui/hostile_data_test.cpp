@@ -28,8 +28,8 @@ const QString kNoDescription = QStringLiteral("Не удалось загруз�
 
 enum class Kind { Folder, Fifo, Socket };
 
-bool MakeNode(const std::string& path, Kind kind) {
-    fs::create_directories(fs::path(path).parent_path());
+bool MakeNode(const fs::path& path, Kind kind) {
+    fs::create_directories(path.parent_path());
     switch (kind) {
         case Kind::Folder:
             return fs::create_directory(path);
@@ -52,7 +52,7 @@ bool MakeNode(const std::string& path, Kind kind) {
 // Every file of one week replaced by something that is no regular file.
 void ReplaceWeekFiles(const UiHarness& h, int week, Kind kind) {
     const auto paths = lumerata::WeekFilePaths(h.dir.Folder(), week);
-    for (const std::string& path : {paths.picture, paths.mother, paths.baby}) {
+    for (const fs::path& path : {paths.picture, paths.mother, paths.baby}) {
         QVERIFY(MakeNode(path, kind));
     }
 }

@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!w.mainWindow->isVisible());
         QCOMPARE(quit->pos(), home);
-        QVERIFY(!QFile::exists(QString::fromStdString(w.h.dir.Path("prog.conf"))));
+        QVERIFY(!std::filesystem::exists(w.h.dir.Path("prog.conf")));
     }
 };
 

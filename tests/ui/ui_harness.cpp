@@ -6,7 +6,7 @@ UiHarness::UiHarness() : now(Day(2025, 6, 15, 10, 30)) {}
 
 AppEnvironment UiHarness::Environment() {
     AppEnvironment environment;
-    environment.executableFileName = QString::fromStdString(dir.Path("lumerata"));
+    environment.executableFileName = dir.Path("lumerata");
     environment.clock = [this] { return now; };
     environment.showMessage = [this](const QString& text) {
         messages.push_back(text.toStdString());

@@ -36,7 +36,7 @@ private slots:
         const auto* weeks = h.Find<QComboBox>(mainWindow.get(), "weekSelector");
         QCOMPARE(weeks->currentIndex(), 0);
         QCOMPARE(weeks->currentText(), QStringLiteral("Текущая неделя"));
-        QVERIFY(!QFile::exists(QString::fromStdString(h.dir.Path("prog.conf"))));
+        QVERIFY(!std::filesystem::exists(h.dir.Path("prog.conf")));
     }
 
     void theAgeTextCountsFromThePeriodAndFromConception_data() {
