@@ -4,8 +4,6 @@
 #include <random>
 #include <string>
 
-#include "core/file_read.h"
-
 #ifdef _WIN32
 #include <windows.h>
 #else
