@@ -26,7 +26,7 @@ look() {
     "$work/lumerata" "$@" >/dev/null 2>&1 &
     program=$!
     local window
-    window=$(window_of_pid "$program")
+    window=$(window_of_pid "$program") || exit 1
     sleep 1
     xprop -id "$window" _NET_WM_NAME WM_NAME
     xdotool getwindowgeometry "$window" | tail -n +2

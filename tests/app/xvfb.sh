@@ -39,9 +39,10 @@ stop_xvfb() {
     xvfb_pid=""
 }
 
+# Waits up to 30 s: a program started while the machine builds in parallel can take long.
 window_of_pid() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --all --onlyvisible --pid "$1" ${2:+--name "^$2\$"} 2>/dev/null |
             head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
