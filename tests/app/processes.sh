@@ -7,20 +7,23 @@
 #                                  when it is this shell's child
 #   elapsed                        seconds since this file was sourced, to the millisecond
 
-test_started=$EPOCHREALTIME
+# Microseconds since the epoch. Bash writes EPOCHREALTIME with the locale's decimal mark, a comma
+# in the Russian session of the Windows tests.
+microseconds() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+test_started=$(microseconds)
 
 elapsed() {
-    local now=$EPOCHREALTIME
-    local ms=$(((${now/./} - ${test_started/./}) / 1000))
+    local ms=$((($(microseconds) - test_started) / 1000))
     printf '%d.%03d\n' $((ms / 1000)) $((ms % 1000))
 }
 
 wait_until() {
     local seconds=$1
     shift
-    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+    local deadline=$(($(microseconds) + seconds * 1000000))
     until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        (($(microseconds) < deadline)) || return 1
         sleep 0.05
     done
 }
