@@ -4,11 +4,13 @@
 #include "tools/week_pictures/palette.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace weekpictures {
 
@@ -36,17 +38,18 @@ QPainterPath WombOutline(const QRectF& r) {
     return path;
 }
 
-// The middle of the placenta, as QPainter counts arc angles (degrees, anticlockwise from three
-// o'clock): on the wall the child's front faces, where the cord comes clear of the body, but
-// never low on the wall, where the womb narrows to its neck. Before the cord, high on the right.
+// The middle of the placenta, as an angle about the middle of the sac or womb (degrees,
+// anticlockwise from three o'clock, the box taken as a circle): on the wall the child's front
+// faces, where the cord comes clear of the body, so the cord runs clear of it; never high over
+// the face nor low by the womb's neck. Before the cord, high on the right.
 qreal PlacentaAngle(const ScenePlan& plan, const ChildPlacement& child) {
     if (plan.week < kFirstCordWeek) {
         return 55.0;
     }
     const QPointF d = child.cordExit - kSceneCentre;
     const qreal angle = std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
-    return d.x() >= 0.0 ? std::clamp(angle, 10.0, 60.0)
-                        : std::clamp(angle < 0.0 ? angle + 360.0 : angle, 120.0, 170.0);
+    return d.x() >= 0.0 ? std::clamp(angle, -20.0, 40.0)
+                        : std::clamp(angle < 0.0 ? angle + 360.0 : angle, 140.0, 200.0);
 }
 
 struct Placenta {
@@ -55,16 +58,40 @@ struct Placenta {
     QPointF cordEnd;  // where the cord goes in, on the placenta's inner side
 };
 
-Placenta PlacentaOn(const QRectF& wall, qreal angle, qreal arcDeg, qreal thickness) {
+// The placenta along `wall` (the outline of the sac or of the womb's cavity, whose box is `box`),
+// `spanDeg` wide about `angle`.
+Placenta PlacentaOn(const QPainterPath& wall, const QRectF& box, qreal angle, qreal spanDeg,
+                    qreal thickness) {
+    constexpr int kSamples = 720;
+    const auto angleOf = [&](const QPointF& pt) {
+        const QPointF d = pt - box.center();
+        return std::atan2(-d.y() / box.height(), d.x() / box.width()) * 180.0 / std::numbers::pi;
+    };
+    const auto offset = [&](const QPointF& pt) {
+        return std::abs(std::remainder(angleOf(pt) - angle, 360.0));
+    };
+    // The samples within the span, in order along the outline from where the span begins.
+    std::vector<QPointF> along;
+    int start = 0;
+    while (start < kSamples &&
+           offset(wall.pointAtPercent(start / qreal(kSamples))) <= spanDeg / 2) {
+        ++start;
+    }
+    QPointF middle;
+    for (int i = 0; i < kSamples; ++i) {
+        const QPointF pt = wall.pointAtPercent(((start + i) % kSamples) / qreal(kSamples));
+        if (offset(pt) <= spanDeg / 2.0) {
+            if (along.empty() || offset(pt) < offset(middle)) {
+                middle = pt;
+            }
+            along.push_back(pt);
+        }
+    }
     Placenta placenta;
-    placenta.arc.arcMoveTo(wall, angle - arcDeg / 2.0);
-    placenta.arc.arcTo(wall, angle - arcDeg / 2.0, arcDeg);
     placenta.thickness = thickness;
-    const qreal a = angle * std::numbers::pi / 180.0;
-    const QPointF onWall(wall.center().x() + wall.width() / 2.0 * std::cos(a),
-                         wall.center().y() - wall.height() / 2.0 * std::sin(a));
-    const QPointF in = wall.center() - onWall;
-    placenta.cordEnd = onWall + in * (thickness * 0.4 / std::hypot(in.x(), in.y()));
+    placenta.arc.addPolygon(QPolygonF(QList<QPointF>(along.begin(), along.end())));
+    const QPointF in = box.center() - middle;
+    placenta.cordEnd = middle + in * (thickness * 0.4 / std::hypot(in.x(), in.y()));
     return placenta;
 }
 
@@ -89,10 +116,14 @@ Placenta ScenePlacenta(const ScenePlan& plan, const ChildPlacement& child) {
     const qreal angle = PlacentaAngle(plan, child);
     if (plan.week <= kLastSacWeek) {
         const QRectF sac = SacBox(plan);
-        return PlacentaOn(sac, angle, 70.0, std::max(3.0, sac.width() * 0.05));
+        QPainterPath outline;
+        outline.addEllipse(sac);
+        return PlacentaOn(outline, sac, angle, 70.0, std::max(3.0, sac.width() * 0.05));
     }
     const QRectF womb = WombBox(child);
-    return PlacentaOn(WombCavity(womb), angle, 60.0, std::max(4.0, WombWall(womb) * 1.3));
+    const QRectF cavity = WombCavity(womb);
+    return PlacentaOn(WombOutline(cavity), cavity, angle, 55.0,
+                      std::max(4.0, WombWall(womb) * 1.3));
 }
 
 qreal CordWidth(const ScenePlan& plan) {
