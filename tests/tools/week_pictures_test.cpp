@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QString>
 
 #include <algorithm>
@@ -350,6 +352,70 @@ TEST(Art, CurvesAreFlattenedOnlyAtTheDevicesScale) {
     }
 }
 
+// The cord leaves the belly at the navel and is painted over the body, and it keeps off the
+// face: every week from 8, at 2x.
+TEST_F(WeekPictures, TheCordLeavesTheNavelOverTheBodyClearOfTheFace) {
+    // Whether the pixel at `at` shows the cord (its white or its edge) rather than the skin.
+    // Whether the pixel at `at` shows the cord: its white and its edge are cool, the skin warm.
+    const auto cordShows = [](const QImage& image, const QPointF& at) {
+        const QColor c = image.pixelColor((at * 2.0).toPoint());
+        return c.alpha() == 255 && c.blue() >= c.red();
+    };
+    const auto render = [](const auto& draw) {
+        QImage image(kWidth * 2, kHeight * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2.0);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            draw(p);
+        }
+        image.setDevicePixelRatio(1.0);
+        return image;
+    };
+    const auto all = plans();
+    // The measure, on the fault: the cord drawn first, under the child, does not show at the navel.
+    {
+        const ScenePlan& plan = *PlanOf(all, 20);
+        const ChildPlacement child = PlaceChildInScene(plan);
+        const QImage under = render([&](QPainter& p) {
+            p.setPen(QPen(colour::kCord, 3.0));
+            p.drawPath(CordPath(plan));
+            DrawArt(p, child.art, child.toCard);
+        });
+        EXPECT_FALSE(cordShows(under, child.navel));
+    }
+    for (int week = 8; week <= kWeeks; ++week) {
+        SCOPED_TRACE(week);
+        const ScenePlan& plan = *PlanOf(all, week);
+        const ChildPlacement child = PlaceChildInScene(plan);
+        const QPainterPath cord = CordPath(plan);
+        ASSERT_FALSE(cord.isEmpty());
+        EXPECT_LT(QLineF(cord.elementAt(0), child.navel).length(), 0.01);
+        EXPECT_TRUE(cordShows(render([&](QPainter& p) { DrawChildScene(p, plan); }), child.navel));
+        // Not a pixel of the face under the cord, at its widest with its edge.
+        QPainterPathStroker stroker;
+        stroker.setWidth(3.6 + 1.6);
+        stroker.setCapStyle(Qt::RoundCap);
+        const QPainterPath band = stroker.createStroke(cord);
+        for (const char* id : {"head", "face", "eye"}) {
+            if (!ArtAnchor(child.art, QLatin1String(id))) {
+                continue;
+            }
+            const QImage face = render(
+                [&](QPainter& p) { DrawArt(p, child.art, child.toCard, QLatin1String(id)); });
+            int under = 0;
+            for (int y = 0; y < face.height(); ++y) {
+                for (int x = 0; x < face.width(); ++x) {
+                    under += face.pixelColor(x, y).alpha() >= 128 &&
+                             band.contains(QPointF(x + 0.5, y + 0.5) / 2.0);
+                }
+            }
+            EXPECT_EQ(under, 0) << id;
+        }
+    }
+}
+
 TEST(Art, EveryDrawingLoadsAndTheChildHasItsAnchors) {
     for (int week = 6; week <= kWeeks; ++week) {
         SCOPED_TRACE(week);
@@ -358,6 +424,7 @@ TEST(Art, EveryDrawingLoadsAndTheChildHasItsAnchors) {
         for (const char* anchor : {"crown", "rump", "navel"}) {
             EXPECT_TRUE(ArtAnchor(child, QLatin1String(anchor))) << anchor;
         }
+        EXPECT_EQ(ArtAnchor(child, QStringLiteral("cordExit")).has_value(), week >= 8);
     }
     for (int week = 1; week <= kWeeks; ++week) {
         EXPECT_TRUE(ArtLoads(MotherArtFor(week))) << week;
@@ -407,7 +474,7 @@ std::optional<int> WombTop(int week) {
         QPainter p(&image);
         DrawMother(p, week);
     }
-    const QColor womb(0xd4, 0x72, 0x84);
+    const QColor womb(0xf0, 0xbc, 0xc4);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < 90; ++x) {
             const QColor c = image.pixelColor(x, y);
@@ -432,8 +499,35 @@ TEST(Mother, TheWombRisesWeekByWeekAndDropsFromWeek38) {
         }
         before = top;
     }
-    // The drop is seen: the top at least 2 pixels lower than in week 37.
-    EXPECT_GE(*WombTop(38) - *before, 2) << *WombTop(38) << " " << *before;
+    // The drop is seen at 1x: the top at least 4 pixels lower than in week 37.
+    EXPECT_GE(*WombTop(38) - *before, 4) << *WombTop(38) << " " << *before;
+}
+
+TEST(Mother, TheWombStandsApartFromHerBodyByItsFill) {
+    // The colour in the middle of an element of her drawing, as drawn on the card.
+    const auto colourAt = [](int week, const char* id) {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(colour::kCard);
+        {
+            QPainter p(&image);
+            DrawMother(p, week);
+        }
+        const QString art = MotherArtFor(week);
+        const QRectF view = ArtViewBox(art);
+        const qreal scale = kMotherHeightPx / view.height();
+        const QPointF at = *ArtAnchor(art, QLatin1String(id));
+        const QPointF onCard((at.x() - view.left()) * scale + area::kLeft + 2.0,
+                             (at.y() - view.top()) * scale + area::kLowerTop + 1.0);
+        return image.pixelColor(onCard.toPoint());
+    };
+    // The former rose womb on the slate body measured 1.07:1, told apart by its outline alone.
+    EXPECT_LT(ContrastRatio(QColor(0xd4, 0x72, 0x84), QColor(0x73, 0x8f, 0x98)), 1.1);
+    for (int week : {13, 26, 38}) {
+        SCOPED_TRACE(week);
+        const QColor body = colourAt(week, "head");
+        EXPECT_GE(ContrastRatio(colourAt(week, "womb"), body), 1.5);
+        EXPECT_GE(ContrastRatio(body, colour::kCard), 3.0);
+    }
 }
 
 TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {

@@ -19,8 +19,8 @@ bool ArtLoads(const QString& name);
 // The drawing's own coordinates: its view box, the area the file draws in.
 QRectF ArtViewBox(const QString& name);
 
-// The centre of an unpainted marker element (`crown`, `rump`, `navel`) in the drawing's
-// coordinates; none if the drawing has no such element.
+// The centre of an unpainted marker element (`crown`, `rump`, `navel`, `cordExit`) in the
+// drawing's coordinates; none if the drawing has no such element.
 std::optional<QPointF> ArtAnchor(const QString& name, const QString& id);
 
 // Draws the whole drawing, or only the element `elementId`, with `toCard` mapping the drawing's

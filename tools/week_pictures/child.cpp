@@ -57,6 +57,7 @@ ChildPlacement PlaceChild(int week, double crownRumpPx, const QPointF& centre) {
                QTransform::fromTranslate(centre.x(), centre.y());
     c.bounds = c.toCard.mapRect(box);
     c.navel = c.toCard.map(ArtAnchor(c.art, QStringLiteral("navel")).value_or(box.center()));
+    c.cordExit = c.toCard.map(ArtAnchor(c.art, QStringLiteral("cordExit")).value_or(box.center()));
     return c;
 }
 

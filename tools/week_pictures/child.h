@@ -20,6 +20,7 @@ struct ChildPlacement {
     QTransform toCard;  // the drawing's coordinates onto the card
     QRectF bounds;      // the drawing's view box on the card
     QPointF navel;      // where the cord leaves the body
+    QPointF cordExit;   // where the cord, leaving the belly, comes clear of the body
 };
 
 // The drawing scaled so that crown to rump spans `crownRumpPx`, its view box centred on `centre`.

@@ -116,20 +116,53 @@ void DrawCycle(QPainter& p, int week) {
 }
 
 void DrawConception(QPainter& p) {
+    // The egg cell as it leaves the ovary, in its clear shell with the crown of small cells
+    // around it, and sperm swimming up: the week may open before conception, so no divided cell.
     const QPointF c = kCentre;
     DrawHalo(p, c, 64.0);
-    // A few cells inside the clear shell of the egg.
-    p.setBrush(QColor(255, 255, 255, 150));
-    p.setPen(QPen(colour::kFluidEdge, 2.0));
-    p.drawEllipse(c, 44.0, 44.0);
-    const QPointF cells[] = {{-13, -12}, {13, -12}, {-13, 12}, {13, 12},
-                             {0, -20},   {0, 20},   {-21, 0},  {21, 0}};
-    for (const QPointF& d : cells) {
-        DrawCell(p, c + d * 0.9, 13.0);
+    p.setPen(QPen(colour::kFluidEdge, 1.0));
+    p.setBrush(QColor(0xf8, 0xe6, 0xdc));
+    constexpr int kCorona = 22;
+    for (int i = 0; i < kCorona; ++i) {
+        const qreal a = 2.0 * std::numbers::pi * (i + 0.5 * (i % 2)) / kCorona;
+        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * (44.0 + 2.0 * (i % 2)), 5.0, 4.0);
     }
-    DrawCell(p, c, 13.0);
-    SchemeNote(p, QStringLiteral("Схема: оплодотворённая клетка"),
-               QStringLiteral("делится, размер — доли миллиметра"));
+    p.setBrush(QColor(255, 255, 255, 210));
+    p.setPen(QPen(colour::kFluidEdge, 2.0));
+    p.drawEllipse(c, 41.0, 41.0);
+    DrawCell(p, c, 32.0);
+    p.setPen(QPen(colour::kSkinEdge, 1.0));
+    p.setBrush(QColor(0xe9, 0xa8, 0x98));
+    p.drawEllipse(c + QPointF(-6.0, -4.0), 7.0, 7.0);
+
+    // The sperm: a head and a waving tail, each heading for the egg.
+    const qreal headings[] = {150.0, 196.0, 340.0, 12.0, 38.0};
+    const qreal reach[] = {62.0, 50.0, 66.0, 52.0, 70.0};
+    for (std::size_t i = 0; i < std::size(headings); ++i) {
+        const qreal a = headings[i] * std::numbers::pi / 180.0;
+        const QPointF out(std::cos(a), -std::sin(a));
+        const QPointF side(-out.y(), out.x());
+        const QPointF head = c + out * reach[i];
+        QPainterPath tail;
+        tail.moveTo(head + out * 4.0);
+        const qreal wave = i % 2 == 0 ? 4.0 : -4.0;
+        tail.cubicTo(head + out * 12.0 + side * wave, head + out * 20.0 - side * wave,
+                     head + out * 28.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::kTealDark, 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(tail);
+        p.save();
+        p.translate(head);
+        p.rotate(-headings[i]);
+        p.setPen(QPen(colour::kTealDark, 1.0));
+        p.setBrush(colour::kTealLight);
+        p.drawEllipse(QPointF(), 4.0, 2.6);
+        p.restore();
+    }
+    SchemeNote(p, QStringLiteral("Схема: яйцеклетка и сперматозоиды;"),
+               QStringLiteral("зачатие обычно около этих дней,"));
+    DrawText(p, TextRole::Caption, area::kLeft, area::kNoteBaseline,
+             QStringLiteral("размер — доли миллиметра"));
 }
 
 void DrawImplantation(QPainter& p) {

@@ -99,8 +99,8 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
     if (w.number == 3) {
         return head +
                QStringLiteral(
-                   "Схема: оплодотворённая клетка делится. Размер — доли "
-                   "миллиметра. ") +
+                   "Схема: яйцеклетка и сперматозоиды; зачатие обычно около этих дней. "
+                   "Размер — доли миллиметра. ") +
                MotherWords(w.number);
     }
     if (!plan || !w.lengthCm) {
@@ -126,13 +126,12 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
                    .arg(length, w.number == 7 ? QStringLiteral(", появились зачатки ручек и ножек")
                                               : QString());
     } else if (w.number <= 9) {
-        what =
-            QStringLiteral(
-                "Зародыш длиной около %1 от темени до копчика: крупная голова с тёмным "
-                "глазом, %2, хвостик; в плодном пузыре, пуповина идёт к плаценте")
-                .arg(length, w.number == 8
-                                 ? QStringLiteral("пластинки кистей и стоп")
-                                 : QStringLiteral("пальчики разделяются, ручки согнуты в локтях"));
+        what = QStringLiteral(
+                   "Зародыш длиной около %1 от темени до копчика: крупная голова с тёмным "
+                   "глазом, %2, хвостик; в плодном пузыре, пуповина идёт к плаценте")
+                   .arg(length, w.number == 8
+                                    ? QStringLiteral("пластинки кистей и стоп")
+                                    : QStringLiteral("на кистях бороздки между будущими пальцами"));
     } else if (!w.crownHeel) {
         what = QStringLiteral(
                    "Плод длиной около %1 от темени до копчика%2: голова, шея, туловище, "

@@ -4,11 +4,13 @@
 #include "tools/week_pictures/palette.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace weekpictures {
 
@@ -36,13 +38,99 @@ QPainterPath WombOutline(const QRectF& r) {
     return path;
 }
 
-void DrawCord(QPainter& p, const QPointF& from, const QPointF& to, qreal width) {
-    const QPointF mid = (from + to) / 2.0;
-    const QPointF d = to - from;
-    const QPointF bend(-d.y() * 0.35, d.x() * 0.35);
-    QPainterPath cord;
-    cord.moveTo(from);
-    cord.cubicTo(from + bend + d * 0.1, mid - bend, to);
+// The middle of the placenta, as an angle about the middle of the sac or womb (degrees,
+// anticlockwise from three o'clock, the box taken as a circle): on the wall the child's front
+// faces, where the cord comes clear of the body, so the cord runs clear of it; never high over
+// the face nor low by the womb's neck. Before the cord, high on the right.
+qreal PlacentaAngle(const ScenePlan& plan, const ChildPlacement& child) {
+    if (plan.week < kFirstCordWeek) {
+        return 55.0;
+    }
+    const QPointF d = child.cordExit - kSceneCentre;
+    const qreal angle = std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
+    return d.x() >= 0.0 ? std::clamp(angle, -20.0, 40.0)
+                        : std::clamp(angle < 0.0 ? angle + 360.0 : angle, 140.0, 200.0);
+}
+
+struct Placenta {
+    QPainterPath arc;
+    qreal thickness = 0.0;
+    QPointF cordEnd;  // where the cord goes in, on the placenta's inner side
+};
+
+// The placenta along `wall` (the outline of the sac or of the womb's cavity, whose box is `box`),
+// `spanDeg` wide about `angle`.
+Placenta PlacentaOn(const QPainterPath& wall, const QRectF& box, qreal angle, qreal spanDeg,
+                    qreal thickness) {
+    constexpr int kSamples = 720;
+    const auto angleOf = [&](const QPointF& pt) {
+        const QPointF d = pt - box.center();
+        return std::atan2(-d.y() / box.height(), d.x() / box.width()) * 180.0 / std::numbers::pi;
+    };
+    const auto offset = [&](const QPointF& pt) {
+        return std::abs(std::remainder(angleOf(pt) - angle, 360.0));
+    };
+    // The samples within the span, in order along the outline from where the span begins.
+    std::vector<QPointF> along;
+    int start = 0;
+    while (start < kSamples &&
+           offset(wall.pointAtPercent(start / qreal(kSamples))) <= spanDeg / 2) {
+        ++start;
+    }
+    QPointF middle;
+    for (int i = 0; i < kSamples; ++i) {
+        const QPointF pt = wall.pointAtPercent(((start + i) % kSamples) / qreal(kSamples));
+        if (offset(pt) <= spanDeg / 2.0) {
+            if (along.empty() || offset(pt) < offset(middle)) {
+                middle = pt;
+            }
+            along.push_back(pt);
+        }
+    }
+    Placenta placenta;
+    placenta.thickness = thickness;
+    placenta.arc.addPolygon(QPolygonF(QList<QPointF>(along.begin(), along.end())));
+    const QPointF in = box.center() - middle;
+    placenta.cordEnd = middle + in * (thickness * 0.4 / std::hypot(in.x(), in.y()));
+    return placenta;
+}
+
+qreal WombWall(const QRectF& womb) {
+    return std::clamp(womb.width() * 0.06, 4.0, 7.0);
+}
+
+// The womb fits snugly around the child.
+QRectF WombBox(const ChildPlacement& child) {
+    const QRectF& b = child.bounds;
+    const qreal w = std::min(b.width() * 1.2 + 14.0, area::kWomb.width());
+    const qreal h = std::min(b.height() * 1.14 + 14.0, area::kWomb.height());
+    return {kSceneCentre.x() - w / 2.0, kSceneCentre.y() - h / 2.0 - 2.0, w, h};
+}
+
+QRectF WombCavity(const QRectF& womb) {
+    const qreal wall = WombWall(womb);
+    return womb.adjusted(wall, wall, -wall, -wall * 1.4);
+}
+
+Placenta ScenePlacenta(const ScenePlan& plan, const ChildPlacement& child) {
+    const qreal angle = PlacentaAngle(plan, child);
+    if (plan.week <= kLastSacWeek) {
+        const QRectF sac = SacBox(plan);
+        QPainterPath outline;
+        outline.addEllipse(sac);
+        return PlacentaOn(outline, sac, angle, 70.0, std::max(3.0, sac.width() * 0.05));
+    }
+    const QRectF womb = WombBox(child);
+    const QRectF cavity = WombCavity(womb);
+    return PlacentaOn(WombOutline(cavity), cavity, angle, 55.0,
+                      std::max(4.0, WombWall(womb) * 1.3));
+}
+
+qreal CordWidth(const ScenePlan& plan) {
+    return std::clamp(plan.sittingHeightCm * plan.zoom.pixelsPerCm() * 0.035, 1.6, 3.6);
+}
+
+void DrawCord(QPainter& p, const QPainterPath& cord, qreal width) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::kCordEdge, width + 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(cord);
@@ -50,8 +138,7 @@ void DrawCord(QPainter& p, const QPointF& from, const QPointF& to, qreal width) 
     p.drawPath(cord);
     if (width >= 2.5) {
         // The twist of the vessels.
-        p.setPen(QPen(colour::kCordEdge, 0.8, Qt::CustomDashLine, Qt::FlatCap));
-        QPen twist = p.pen();
+        QPen twist(colour::kCordEdge, 0.8, Qt::CustomDashLine, Qt::FlatCap);
         twist.setDashPattern({2.0, 2.5});
         p.setPen(twist);
         p.drawPath(cord);
@@ -73,13 +160,32 @@ QRectF SacBox(const ScenePlan& plan) {
     return {kSceneCentre.x() - r, kSceneCentre.y() - r, 2.0 * r, 2.0 * r};
 }
 
+QPainterPath CordPath(const ScenePlan& plan) {
+    if (plan.week < kFirstCordWeek) {
+        return {};
+    }
+    const ChildPlacement child = PlaceChildInScene(plan);
+    const QPointF from = child.navel;
+    const QPointF via = child.cordExit;
+    const QPointF to = ScenePlacenta(plan, child).cordEnd;
+    // Out of the belly towards where it comes clear of the body, then on in a slack curve to the
+    // placenta, meeting it square; one smooth line through the three points.
+    const auto length = [](const QPointF& v) { return std::hypot(v.x(), v.y()); };
+    const auto unit = [&](const QPointF& v) { return length(v) > 0.0 ? v / length(v) : QPointF(); };
+    const QPointF through = unit(to - from);
+    const qreal first = length(via - from) / 3.0;
+    const qreal second = length(to - via) / 2.5;
+    QPainterPath cord;
+    cord.moveTo(from);
+    cord.cubicTo(from + unit(via - from) * first, via - through * first, via);
+    cord.cubicTo(via + through * second, to + unit(kSceneCentre - to) * second, to);
+    return cord;
+}
+
 void DrawChildScene(QPainter& p, const ScenePlan& plan) {
     const ChildPlacement child = PlaceChildInScene(plan);
-    const QRectF area = area::kWomb;
     const QPointF c = kSceneCentre;
-    const qreal crownRumpPx = plan.sittingHeightCm * plan.zoom.pixelsPerCm();
 
-    QPointF placentaAt;
     if (plan.week <= kLastSacWeek) {
         // Amniotic sac, with the chorion around it and the placenta forming on one side.
         const QRectF sac = SacBox(plan);
@@ -93,52 +199,33 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
         p.setBrush(colour::kFluid);
         p.setPen(QPen(colour::kFluidEdge, 1.5));
         p.drawEllipse(sac);
-        QPainterPath placenta;
-        placenta.arcMoveTo(sac, 20.0);
-        placenta.arcTo(sac, 20.0, 70.0);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::kPlacenta, std::max(3.0, r * 0.1), Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(placenta);
-        placentaAt = c + QPointF(r * std::cos(55.0 * std::numbers::pi / 180.0),
-                                 -r * std::sin(55.0 * std::numbers::pi / 180.0)) *
-                             0.94;
         if (plan.week <= 11) {
-            // The yolk sac, still there but shrinking.
+            // The yolk sac, still there but shrinking, across from the placenta.
             const qreal y = std::max(3.0, r * 0.1);
+            const qreal a = (PlacentaAngle(plan, child) + 180.0) * std::numbers::pi / 180.0;
+            const QPointF at = c + QPointF(std::cos(a), -std::sin(a)) * (r * 0.82);
             p.setBrush(colour::kYolk);
             p.setPen(QPen(colour::kYolkEdge, 1.0));
-            p.drawEllipse(c + QPointF(-r * 0.72, r * 0.55), y, y);
+            p.drawEllipse(at, y, y);
         }
     } else {
-        // The womb fits snugly around the child: muscle wall, fluid, placenta high on one side.
-        const QRectF& b = child.bounds;
-        const qreal w = std::min(b.width() * 1.2 + 14.0, area.width());
-        const qreal h = std::min(b.height() * 1.14 + 14.0, area.height());
-        const QRectF box(c.x() - w / 2.0, c.y() - h / 2.0 - 2.0, w, h);
-        const QPainterPath outline = WombOutline(box);
+        // Muscle wall, fluid, and the placenta on the wall.
+        const QRectF box = WombBox(child);
         p.setPen(QPen(colour::kWombEdge, 1.2));
         p.setBrush(colour::kWomb);
-        p.drawPath(outline);
-        const qreal wall = std::clamp(w * 0.06, 4.0, 7.0);
-        const QRectF inner = box.adjusted(wall, wall, -wall, -wall * 1.4);
+        p.drawPath(WombOutline(box));
         p.setPen(Qt::NoPen);
         p.setBrush(colour::kFluid);
-        p.drawPath(WombOutline(inner));
-        QPainterPath placenta;
-        placenta.arcMoveTo(inner, 40.0);
-        placenta.arcTo(inner, 40.0, 60.0);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::kPlacenta, std::max(4.0, wall * 1.3), Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(placenta);
-        const qreal a = 70.0 * std::numbers::pi / 180.0;
-        placentaAt = QPointF(inner.center().x() + inner.width() / 2.0 * std::cos(a),
-                             inner.center().y() - inner.height() / 2.0 * std::sin(a) + wall);
+        p.drawPath(WombOutline(WombCavity(box)));
     }
+    const Placenta placenta = ScenePlacenta(plan, child);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::kPlacenta, placenta.thickness, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(placenta.arc);
 
-    if (plan.week >= kFirstCordWeek) {
-        DrawCord(p, child.navel, placentaAt, std::clamp(crownRumpPx * 0.035, 1.6, 3.6));
-    }
     DrawArt(p, child.art, child.toCard);
+    // Over the body: the reader sees it leave the belly.
+    DrawCord(p, CordPath(plan), CordWidth(plan));
 }
 
 }  // namespace weekpictures

@@ -8,6 +8,7 @@
 #include "tools/week_pictures/layout.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 namespace weekpictures {
@@ -16,6 +17,10 @@ ChildPlacement PlaceChildInScene(const ScenePlan& plan);
 
 // The amniotic sac's box in weeks 6-13; empty from week 14.
 QRectF SacBox(const ScenePlan& plan);
+
+// The cord from the navel, over the body, to the placenta, in card coordinates; empty before
+// week 8, when the embryo still hangs on its connecting stalk.
+QPainterPath CordPath(const ScenePlan& plan);
 
 void DrawChildScene(QPainter& p, const ScenePlan& plan);
 
