@@ -129,9 +129,10 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
         what = QStringLiteral(
                    "Зародыш длиной около %1 от темени до копчика: крупная голова с тёмным "
                    "глазом, %2, хвостик; в плодном пузыре, пуповина идёт к плаценте")
-                   .arg(length, w.number == 8
-                                    ? QStringLiteral("пластинки кистей и стоп")
-                                    : QStringLiteral("на кистях бороздки между будущими пальцами"));
+                   .arg(length,
+                        w.number == 8
+                            ? QStringLiteral("пластинки кистей и стоп")
+                            : QStringLiteral("в пластинках кистей видны лучи будущих пальцев"));
     } else if (!w.crownHeel) {
         what = QStringLiteral(
                    "Плод длиной около %1 от темени до копчика%2: голова, шея, туловище, "
