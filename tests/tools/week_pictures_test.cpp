@@ -464,9 +464,12 @@ TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {
 TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItApartFromTheScaleBar) {
     for (const ScenePlan& plan : plans()) {
         SCOPED_TRACE(plan.week);
-        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, ObjectRoom(plan));
-        const std::vector<PlacedText> words = SceneLabelLayout(plan, object);
-        std::vector<QRectF> inks;
+        const QRectF room = ObjectRoom(plan);
+        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, room);
+        const std::vector<PlacedText> words = SceneLabelLayout(plan, object, room);
+        // The zoom mark and scale bar share their line with the range of completed weeks.
+        std::vector<QRectF> inks{TextInk(TextRole::Caption, area::kLeft, area::kRangeBaseline,
+                                         RangeLine(week(plan.week)), Align::Left)};
         for (const PlacedText& t : words) {
             const QRectF ink = TextInk(t.role, t.x, t.baseline, t.text, t.align);
             EXPECT_GE(ink.left(), area::kLeft - 1.0) << t.text.toStdString();
@@ -486,6 +489,44 @@ TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItApartFromTheScaleBar) {
         const QRectF ink = TextInk(it->role, it->x, it->baseline, it->text, it->align);
         EXPECT_LE(ink.left(), object.center().x());
         EXPECT_GE(ink.right(), object.center().x());
+    }
+}
+
+// The object's length is read as the object's: it stands under the object, clear of the
+// stretched child beside it, on a line of its own, so no other caption can be read with it.
+TEST_F(WeekPictures, TheObjectsLengthStandsUnderItOnALineOfItsOwn) {
+    for (const ScenePlan& plan : plans()) {
+        SCOPED_TRACE(plan.week);
+        const QRectF room = ObjectRoom(plan);
+        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, room);
+        const std::vector<PlacedText> words = SceneLabelLayout(plan, object, room);
+        const QString length = ObjectLength(*plan.object);
+        // The length trails the name on its line, or is the word after it.
+        auto it = std::find_if(words.begin(), words.end(), [&](const PlacedText& t) {
+            return t.text.startsWith(plan.object->name);
+        });
+        ASSERT_NE(it, words.end());
+        if (!it->text.endsWith(length)) {
+            ++it;
+        }
+        ASSERT_NE(it, words.end());
+        ASSERT_TRUE(it->text.endsWith(length));
+        const QRectF line = TextInk(it->role, it->x, it->baseline, it->text, it->align);
+        // Where the length itself is drawn when it trails the name on one line.
+        const QRectF ink = line.adjusted(line.width() - TextWidth(it->role, length), 0, 0, 0);
+        EXPECT_GE(ink.center().x(), object.left()) << it->text.toStdString();
+        EXPECT_LE(ink.center().x(), object.right()) << it->text.toStdString();
+        for (const PlacedText& t : words) {
+            const QRectF other = TextInk(t.role, t.x, t.baseline, t.text, t.align);
+            if (&t != &*it && t.role != TextRole::ZoomChange) {
+                EXPECT_TRUE(other.bottom() < line.top() || other.top() > line.bottom())
+                    << "«" << it->text.toStdString() << "» beside «" << t.text.toStdString() << "»";
+            }
+            // The object's words keep out from under the stretched child.
+            if (t.text.startsWith(plan.object->name) || &t == &*it) {
+                EXPECT_GE(other.left(), room.left()) << t.text.toStdString();
+            }
+        }
     }
 }
 

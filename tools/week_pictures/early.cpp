@@ -46,7 +46,7 @@ void DrawHalo(QPainter& p, const QPointF& c, qreal r) {
 
 void SchemeNote(QPainter& p, const QString& first, const QString& second) {
     DrawText(p, TextRole::Caption, area::kLeft, area::kLabelBaseline, first);
-    DrawText(p, TextRole::Caption, area::kLeft, area::kCompareBaseline, second);
+    DrawText(p, TextRole::Caption, area::kLeft, area::kSecondLineBaseline, second);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void DrawCycle(QPainter& p, int week) {
     DrawText(p, TextRole::Caption, area::kLeft + 14.0, y, QStringLiteral("месячные"));
     DrawOvulationMark(p, QPointF(128.0, y - 4.0));
     DrawText(p, TextRole::Caption, 137.0, y, QStringLiteral("овуляция"));
-    const qreal y2 = area::kCompareBaseline;
+    const qreal y2 = area::kSecondLineBaseline;
     p.setPen(QPen(colour::kWeekBand, 9.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(area::kLeft + 3.0, y2 - 4.0), QPointF(area::kLeft + 9.0, y2 - 4.0));
     p.setPen(Qt::NoPen);
