@@ -603,6 +603,46 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
     }
 }
 
+// Blank rows of `image` between the ink that covers row `from` (the ink of a bar) and the next
+// ink below it, over the columns `left` to `right`.
+int BlankRowsBelow(const QImage& image, int left, int right, int from) {
+    const auto blank = [&](int y) {
+        return InkBox(image, QRect(left, y, right - left + 1, 1), colour::kCard).isEmpty();
+    };
+    int y = from;
+    while (y < image.height() && !blank(y)) {
+        ++y;
+    }
+    const int first = y;
+    while (y < image.height() && blank(y)) {
+        ++y;
+    }
+    return y - first;
+}
+
+TEST_F(WeekPictures, DayOneOfTheCycleKeepsClearOfTheProgressBar) {
+    // The measure on a known case: a bar on rows 55-58, ink again from row 66.
+    QImage known(60, 90, QImage::Format_RGB32);
+    known.fill(colour::kCard);
+    {
+        QPainter p(&known);
+        p.fillRect(QRect(0, 55, 60, 4), colour::kTeal);
+        p.fillRect(QRect(10, 66, 20, 5), colour::kInk);
+    }
+    EXPECT_EQ(BlankRowsBelow(known, 5, 40, 56), 7);
+
+    // Over the columns of «день 1», left of the ring's top, at both scales.
+    for (int n : {1, 2}) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "week " << n << " at " << scale << "x");
+            QImage card = RenderWeek(weeks_.weeks, week(n), nullptr, scale);
+            card.setDevicePixelRatio(1.0);
+            const int barRow = static_cast<int>(area::kProgressTop + 2.0) * scale;
+            EXPECT_GE(BlankRowsBelow(card, 92 * scale, 118 * scale, barRow), 7 * scale);
+        }
+    }
+}
+
 TEST(LowerMargin, TheBottomBandCatchesTheFormerWeightAxisLabels) {
     // The former layout put the week numbers' baseline at 319, 4.5 px above the border.
     QImage card(kWidth, kHeight, QImage::Format_RGB32);

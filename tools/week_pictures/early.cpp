@@ -52,7 +52,9 @@ void SchemeNote(QPainter& p, const QString& first, const QString& second) {
 }  // namespace
 
 void DrawCycle(QPainter& p, int week) {
-    const QPointF c(127.5, 122.0);
+    // Low enough that «день 1» keeps 7 px clear of the progress bar above it and 3 px of the
+    // ring below.
+    const QPointF c(127.5, 133.0);
     const qreal r = 44.0;
     constexpr int kDays = 28;
     constexpr int kPeriodDays = 5;
@@ -92,7 +94,7 @@ void DrawCycle(QPainter& p, int week) {
         p.drawEllipse(at, dot, dot);
     }
 
-    DrawText(p, TextRole::CycleDayOne, c.x() + 6.0, c.y() - r - 10.0, QStringLiteral("день 1"),
+    DrawText(p, TextRole::CycleDayOne, c.x() + 6.0, c.y() - r - 13.0, QStringLiteral("день 1"),
              Align::Right);
     DrawText(p, TextRole::Emphasis, c.x(), c.y() - 2.0,
              QStringLiteral("дни %1–%2").arg(firstDay).arg(lastDay), Align::Centre);
