@@ -21,11 +21,11 @@ struct Shape {
 };
 
 constexpr std::array kShapes{
-    Shape{"poppy_seed", 0.8},     Shape{"seed", 0.55},          Shape{"lentil", 1.0},
-    Shape{"blueberry", 1.0},      Shape{"cherry", 0.95},        Shape{"strawberry", 0.82},
-    Shape{"plum", 0.86},          Shape{"lemon", 0.7},          Shape{"cucumber", 0.26},
-    Shape{"banana", 0.42, 1.126}, Shape{"zucchini", 0.22},      Shape{"brick", 0.48},
-    Shape{"paper_sheet", 0.4},    Shape{"wallpaper_roll", 0.2},
+    Shape{"poppy_seed", 0.8},     Shape{"seed", 0.55},        Shape{"lentil", 1.0},
+    Shape{"blueberry", 1.0},      Shape{"cherry", 0.95},      Shape{"strawberry", 0.82},
+    Shape{"plum", 0.86},          Shape{"lemon", 0.7},        Shape{"cucumber", 0.26},
+    Shape{"banana", 0.42, 1.126}, Shape{"zucchini", 0.22},    Shape{"brick", 0.48},
+    Shape{"paper_sheet", 0.4},    Shape{"bowling_pin", 0.32}, Shape{"wallpaper_roll", 0.2},
 };
 
 const Shape* ShapeOf(const QString& drawing) {
@@ -280,6 +280,33 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         flap.lineTo(r.right(), r.top() + dip + fold * 0.9);
         flap.closeSubpath();
         Outlined(p, flap, QColor(0xe4, 0xe0, 0xd6), QColor(0x8a, 0x86, 0x80));
+    } else if (d == QLatin1String("bowling_pin")) {
+        // White, the widest part low, a slim neck with two red stripes, a round head.
+        QPainterPath s;
+        s.moveTo(c.x(), r.top());
+        s.cubicTo(c.x() + w * 0.32, r.top(), c.x() + w * 0.34, r.top() + h * 0.16, c.x() + w * 0.2,
+                  r.top() + h * 0.28);
+        s.cubicTo(c.x() + w * 0.12, r.top() + h * 0.36, r.right(), r.top() + h * 0.5, r.right(),
+                  r.top() + h * 0.7);
+        s.cubicTo(r.right(), r.top() + h * 0.86, c.x() + w * 0.34, r.bottom(), c.x() + w * 0.26,
+                  r.bottom());
+        s.lineTo(c.x() - w * 0.26, r.bottom());
+        s.cubicTo(c.x() - w * 0.34, r.bottom(), r.left(), r.top() + h * 0.86, r.left(),
+                  r.top() + h * 0.7);
+        s.cubicTo(r.left(), r.top() + h * 0.5, c.x() - w * 0.12, r.top() + h * 0.36,
+                  c.x() - w * 0.2, r.top() + h * 0.28);
+        s.cubicTo(c.x() - w * 0.34, r.top() + h * 0.16, c.x() - w * 0.32, r.top(), c.x(), r.top());
+        const QLinearGradient g = SideLit(r, QColor(0xe2, 0xe0, 0xdc), QColor(0xff, 0xff, 0xfc),
+                                          QColor(0xcc, 0xc8, 0xc2));
+        Outlined(p, s, g, QColor(0x8a, 0x86, 0x80));
+        p.save();
+        p.setClipPath(s);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xc0, 0x3a, 0x3a));
+        for (qreal y : {0.25, 0.31}) {
+            p.drawRect(QRectF(r.left(), r.top() + h * y, w, h * 0.03));
+        }
+        p.restore();
     } else if (d == QLatin1String("wallpaper_roll")) {
         // A roll of wallpaper standing on its end: a pale patterned cylinder with a paper band.
         const qreal cap = w * 0.35;
