@@ -461,7 +461,10 @@ TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {
     }
 }
 
-TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItApartFromTheScaleBar) {
+// The scene's words stay inside and apart. The object's name and length stand under the object,
+// clear of the stretched child beside it, and the length has a line of its own, so no other
+// caption can be read with it.
+TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItTheLengthOnALineOfItsOwn) {
     for (const ScenePlan& plan : plans()) {
         SCOPED_TRACE(plan.week);
         const QRectF room = ObjectRoom(plan);
@@ -480,35 +483,19 @@ TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItApartFromTheScaleBar) {
             }
             inks.push_back(ink);
         }
-        // The name (and the length with it, or on the line below) stands under the object.
-        const QString name = plan.object->name;
-        const auto it = std::find_if(words.begin(), words.end(),
-                                     [&](const PlacedText& t) { return t.text.startsWith(name); });
-        ASSERT_NE(it, words.end());
-        EXPECT_EQ(it->baseline, area::kLabelBaseline);
-        const QRectF ink = TextInk(it->role, it->x, it->baseline, it->text, it->align);
-        EXPECT_LE(ink.left(), object.center().x());
-        EXPECT_GE(ink.right(), object.center().x());
-    }
-}
 
-// The object's length is read as the object's: it stands under the object, clear of the
-// stretched child beside it, on a line of its own, so no other caption can be read with it.
-TEST_F(WeekPictures, TheObjectsLengthStandsUnderItOnALineOfItsOwn) {
-    for (const ScenePlan& plan : plans()) {
-        SCOPED_TRACE(plan.week);
-        const QRectF room = ObjectRoom(plan);
-        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, room);
-        const std::vector<PlacedText> words = SceneLabelLayout(plan, object, room);
-        const QString length = ObjectLength(*plan.object);
-        // The length trails the name on its line, or is the word after it.
-        auto it = std::find_if(words.begin(), words.end(), [&](const PlacedText& t) {
+        const auto name = std::find_if(words.begin(), words.end(), [&](const PlacedText& t) {
             return t.text.startsWith(plan.object->name);
         });
-        ASSERT_NE(it, words.end());
-        if (!it->text.endsWith(length)) {
-            ++it;
-        }
+        ASSERT_NE(name, words.end());
+        EXPECT_EQ(name->baseline, area::kLabelBaseline);
+        const QRectF nameInk =
+            TextInk(name->role, name->x, name->baseline, name->text, name->align);
+        EXPECT_LE(nameInk.left(), object.center().x());
+        EXPECT_GE(nameInk.right(), object.center().x());
+        // The length trails the name on its line, or is the word after it.
+        const QString length = ObjectLength(*plan.object);
+        const auto it = name->text.endsWith(length) ? name : name + 1;
         ASSERT_NE(it, words.end());
         ASSERT_TRUE(it->text.endsWith(length));
         const QRectF line = TextInk(it->role, it->x, it->baseline, it->text, it->align);
@@ -522,11 +509,9 @@ TEST_F(WeekPictures, TheObjectsLengthStandsUnderItOnALineOfItsOwn) {
                 EXPECT_TRUE(other.bottom() < line.top() || other.top() > line.bottom())
                     << "«" << it->text.toStdString() << "» beside «" << t.text.toStdString() << "»";
             }
-            // The object's words keep out from under the stretched child.
-            if (t.text.startsWith(plan.object->name) || &t == &*it) {
-                EXPECT_GE(other.left(), room.left()) << t.text.toStdString();
-            }
         }
+        EXPECT_GE(nameInk.left(), room.left());
+        EXPECT_GE(ink.left(), room.left());
     }
 }
 
