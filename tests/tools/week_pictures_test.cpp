@@ -555,12 +555,18 @@ TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {
     }
 }
 
-TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItApartFromTheScaleBar) {
+// The scene's words stay inside and apart. The object's name and length stand under the object,
+// clear of the stretched child beside it, and the length has a line of its own, so no other
+// caption can be read with it.
+TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItTheLengthOnALineOfItsOwn) {
     for (const ScenePlan& plan : plans()) {
         SCOPED_TRACE(plan.week);
-        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, ObjectRoom(plan));
-        const std::vector<PlacedText> words = SceneLabelLayout(plan, object);
-        std::vector<QRectF> inks;
+        const QRectF room = ObjectRoom(plan);
+        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, room);
+        const std::vector<PlacedText> words = SceneLabelLayout(plan, object, room);
+        // The zoom mark and scale bar share their line with the range of completed weeks.
+        std::vector<QRectF> inks{TextInk(TextRole::Caption, area::kLeft, area::kRangeBaseline,
+                                         RangeLine(week(plan.week)), Align::Left)};
         for (const PlacedText& t : words) {
             const QRectF ink = TextInk(t.role, t.x, t.baseline, t.text, t.align);
             EXPECT_GE(ink.left(), area::kLeft - 1.0) << t.text.toStdString();
@@ -571,15 +577,35 @@ TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItApartFromTheScaleBar) {
             }
             inks.push_back(ink);
         }
-        // The name (and the length with it, or on the line below) stands under the object.
-        const QString name = plan.object->name;
-        const auto it = std::find_if(words.begin(), words.end(),
-                                     [&](const PlacedText& t) { return t.text.startsWith(name); });
+
+        const auto name = std::find_if(words.begin(), words.end(), [&](const PlacedText& t) {
+            return t.text.startsWith(plan.object->name);
+        });
+        ASSERT_NE(name, words.end());
+        EXPECT_EQ(name->baseline, area::kLabelBaseline);
+        const QRectF nameInk =
+            TextInk(name->role, name->x, name->baseline, name->text, name->align);
+        EXPECT_LE(nameInk.left(), object.center().x());
+        EXPECT_GE(nameInk.right(), object.center().x());
+        // The length trails the name on its line, or is the word after it.
+        const QString length = ObjectLength(*plan.object);
+        const auto it = name->text.endsWith(length) ? name : name + 1;
         ASSERT_NE(it, words.end());
-        EXPECT_EQ(it->baseline, area::kLabelBaseline);
-        const QRectF ink = TextInk(it->role, it->x, it->baseline, it->text, it->align);
-        EXPECT_LE(ink.left(), object.center().x());
-        EXPECT_GE(ink.right(), object.center().x());
+        ASSERT_TRUE(it->text.endsWith(length));
+        const QRectF line = TextInk(it->role, it->x, it->baseline, it->text, it->align);
+        // Where the length itself is drawn when it trails the name on one line.
+        const QRectF ink = line.adjusted(line.width() - TextWidth(it->role, length), 0, 0, 0);
+        EXPECT_GE(ink.center().x(), object.left()) << it->text.toStdString();
+        EXPECT_LE(ink.center().x(), object.right()) << it->text.toStdString();
+        for (const PlacedText& t : words) {
+            const QRectF other = TextInk(t.role, t.x, t.baseline, t.text, t.align);
+            if (&t != &*it && t.role != TextRole::ZoomChange) {
+                EXPECT_TRUE(other.bottom() < line.top() || other.top() > line.bottom())
+                    << "«" << it->text.toStdString() << "» beside «" << t.text.toStdString() << "»";
+            }
+        }
+        EXPECT_GE(nameInk.left(), room.left());
+        EXPECT_GE(ink.left(), room.left());
     }
 }
 
@@ -653,6 +679,46 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
                            static_cast<int>(box.bottom()) + 2 - top);
         EXPECT_NEAR(InkBox(card, column, colour::kCard).height(), plan.lengthPx,
                     plan.lengthPx * 0.03);
+    }
+}
+
+// Blank rows of `image` between the ink that covers row `from` (the ink of a bar) and the next
+// ink below it, over the columns `left` to `right`.
+int BlankRowsBelow(const QImage& image, int left, int right, int from) {
+    const auto blank = [&](int y) {
+        return InkBox(image, QRect(left, y, right - left + 1, 1), colour::kCard).isEmpty();
+    };
+    int y = from;
+    while (y < image.height() && !blank(y)) {
+        ++y;
+    }
+    const int first = y;
+    while (y < image.height() && blank(y)) {
+        ++y;
+    }
+    return y - first;
+}
+
+TEST_F(WeekPictures, DayOneOfTheCycleKeepsClearOfTheProgressBar) {
+    // The measure on a known case: a bar on rows 55-58, ink again from row 66.
+    QImage known(60, 90, QImage::Format_RGB32);
+    known.fill(colour::kCard);
+    {
+        QPainter p(&known);
+        p.fillRect(QRect(0, 55, 60, 4), colour::kTeal);
+        p.fillRect(QRect(10, 66, 20, 5), colour::kInk);
+    }
+    EXPECT_EQ(BlankRowsBelow(known, 5, 40, 56), 7);
+
+    // Over the columns of «день 1», left of the ring's top, at both scales.
+    for (int n : {1, 2}) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "week " << n << " at " << scale << "x");
+            QImage card = RenderWeek(weeks_.weeks, week(n), nullptr, scale);
+            card.setDevicePixelRatio(1.0);
+            const int barRow = static_cast<int>(area::kProgressTop + 2.0) * scale;
+            EXPECT_GE(BlankRowsBelow(card, 92 * scale, 118 * scale, barRow), 7 * scale);
+        }
     }
 }
 

@@ -29,9 +29,20 @@ qreal WeekX(const QRectF& plot, int firstWeek, double week) {
     return plot.left() + (week - firstWeek) / (kWeeks - firstWeek) * plot.width();
 }
 
-// The scale bar starts after the zoom mark.
-qreal ScaleBarLeft(const ScenePlan& plan) {
-    return area::kLeft + TextWidth(TextRole::ZoomMark, plan.zoom.label()) + 7.0;
+// Zoom mark, bar and the bar's label on one line, ending at the card's right text edge.
+struct Legend {
+    qreal markLeft;
+    qreal barLeft;
+    qreal barPx;
+    qreal labelLeft;
+};
+
+Legend LegendFor(const ScenePlan& plan) {
+    const qreal barPx = plan.bar.cm * plan.zoom.pixelsPerCm();
+    const qreal labelLeft = area::kRight - TextWidth(TextRole::Caption, plan.bar.label);
+    const qreal barLeft = labelLeft - 5.0 - barPx;
+    return {barLeft - 7.0 - TextWidth(TextRole::ZoomMark, plan.zoom.label()), barLeft, barPx,
+            labelLeft};
 }
 
 QString TrimesterName(int t) {
@@ -144,7 +155,7 @@ void DrawFigures(QPainter& p, const Week& w) {
     DrawText(p, TextRole::Caption, x, area::kFundusBaseline, FundusText(w.number));
 }
 
-QString ObjectLabel(const SizeObject& object) {
+QString ObjectLength(const SizeObject& object) {
     const double cm = object.lengthCm;
     const bool mm = cm < 1.0;
     const double value = mm ? cm * 10.0 : cm;
@@ -152,39 +163,31 @@ QString ObjectLabel(const SizeObject& object) {
     const QString number =
         whole ? QString::number(std::lround(value))
               : QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-    return QStringLiteral("%1, %2 %3")
-        .arg(object.name, number, mm ? QStringLiteral("мм") : QStringLiteral("см"));
+    return QStringLiteral("%1 %2").arg(number, mm ? QStringLiteral("мм") : QStringLiteral("см"));
 }
 
-std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& objectArea) {
+std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& object,
+                                         const QRectF& room) {
     std::vector<PlacedText> out;
-    const qreal base = area::kLabelBaseline;
-    const QString mark = plan.zoom.label();
-    out.push_back({TextRole::ZoomMark, area::kLeft, base, mark, Align::Left});
-    const qreal barLeft = ScaleBarLeft(plan);
-    const qreal barPx = plan.bar.cm * plan.zoom.pixelsPerCm();
-    const qreal barLabelLeft = barLeft + barPx + 5.0;
-    out.push_back({TextRole::Caption, barLabelLeft, base, plan.bar.label, Align::Left});
-    const qreal barEnd = barLabelLeft + TextWidth(TextRole::Caption, plan.bar.label);
+    const Legend legend = LegendFor(plan);
+    out.push_back({TextRole::ZoomMark, legend.markLeft, area::kLegendBaseline, plan.zoom.label(),
+                   Align::Left});
+    out.push_back(
+        {TextRole::Caption, legend.labelLeft, area::kLegendBaseline, plan.bar.label, Align::Left});
 
-    // The object's name and length straight under it; on two lines when one does not fit
-    // between the scale bar's label and the card's edge.
-    const qreal from = std::max(barEnd + kLabelGap, area::kWomb.right());
-    const QString label = ObjectLabel(*plan.object);
+    const QString compare = CompareLine(plan);
+    out.push_back({TextRole::Caption, area::kLeft, area::kLabelBaseline, compare, Align::Left});
+    // Name over length, each centred under the object as far as its column allows; the name
+    // keeps clear of the comparison on its line, the length has its line to itself.
+    const qreal from =
+        std::max(room.left(), area::kLeft + TextWidth(TextRole::Caption, compare) + kLabelGap);
     const auto centred = [&](const QString& s, qreal baseline) {
         const qreal half = TextWidth(TextRole::Caption, s) / 2.0;
-        const qreal x = std::clamp(objectArea.center().x(), from + half, area::kRight - half);
+        const qreal x = std::clamp(object.center().x(), from + half, area::kRight - half);
         out.push_back({TextRole::Caption, x, baseline, s, Align::Centre});
     };
-    if (TextWidth(TextRole::Caption, label) <= area::kRight - from) {
-        centred(label, base);
-    } else {
-        const qsizetype comma = label.lastIndexOf(QStringLiteral(", "));
-        centred(label.left(comma), base);
-        centred(label.mid(comma + 2), area::kCompareBaseline);
-    }
-    out.push_back(
-        {TextRole::Caption, area::kLeft, area::kCompareBaseline, CompareLine(plan), Align::Left});
+    centred(plan.object->name, area::kLabelBaseline);
+    centred(ObjectLength(*plan.object), area::kSecondLineBaseline);
     out.push_back(
         {TextRole::Caption, area::kLeft, area::kNoteBaseline, SchemeLine(plan), Align::Left});
     if (plan.zoomChanged) {
@@ -195,16 +198,17 @@ std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& ob
     return out;
 }
 
-void DrawSceneLabels(QPainter& p, const ScenePlan& plan, const QRectF& objectArea) {
-    const qreal barLeft = ScaleBarLeft(plan);
-    const qreal barPx = plan.bar.cm * plan.zoom.pixelsPerCm();
-    const qreal y = area::kLabelBaseline - 4.5;
+void DrawSceneLabels(QPainter& p, const ScenePlan& plan, const QRectF& object, const QRectF& room) {
+    const Legend legend = LegendFor(plan);
+    const qreal y = area::kLegendBaseline - 4.5;
+    const qreal left = legend.barLeft;
+    const qreal right = legend.barLeft + legend.barPx;
     p.setPen(QPen(colour::kInk, 1.5, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(barLeft, y), QPointF(barLeft + barPx, y));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
     p.setPen(QPen(colour::kInk, 1.0));
-    p.drawLine(QPointF(barLeft + 0.5, y - 3.5), QPointF(barLeft + 0.5, y + 3.5));
-    p.drawLine(QPointF(barLeft + barPx - 0.5, y - 3.5), QPointF(barLeft + barPx - 0.5, y + 3.5));
-    for (const PlacedText& t : SceneLabelLayout(plan, objectArea)) {
+    p.drawLine(QPointF(left + 0.5, y - 3.5), QPointF(left + 0.5, y + 3.5));
+    p.drawLine(QPointF(right - 0.5, y - 3.5), QPointF(right - 0.5, y + 3.5));
+    for (const PlacedText& t : SceneLabelLayout(plan, object, room)) {
         if (t.role == TextRole::ZoomChange) {
             DrawPill(p, t.role, t.x, t.baseline, t.text, t.align);
         } else {

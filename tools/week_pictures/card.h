@@ -19,8 +19,8 @@ QString RangeLine(const Week& w);
 // Under the scene: what the picture compares, and what is not to scale.
 QString CompareLine(const ScenePlan& plan);
 QString SchemeLine(const ScenePlan& plan);
-// «пекинская капуста, 30 см»
-QString ObjectLabel(const SizeObject& object);
+// «30 см», «3,5 мм»: the object's length as its label prints it.
+QString ObjectLength(const SizeObject& object);
 
 void DrawHeader(QPainter& p, const std::vector<Week>& weeks, const Week& w);
 void DrawFigures(QPainter& p, const Week& w);
@@ -33,13 +33,16 @@ struct PlacedText {
     Align align;
 };
 
-// At least this far apart on one line: the scale bar's label and the object's name.
+// At least this far apart on one line: two words that belong to different things.
 constexpr qreal kLabelGap = 8.0;
 
-// The words under the scene: zoom mark and scale bar's label, the object's name and length under
-// `objectArea`, the comparison, what is a scheme; on a new zoom, from what to what, top right.
-std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& objectArea);
-void DrawSceneLabels(QPainter& p, const ScenePlan& plan, const QRectF& objectArea);
+// The scene's words: the zoom mark and scale bar's label right of the range line; under the
+// scene the comparison, the object's name over its length under `object`, kept within `room`
+// (the object's column, clear of the stretched child), what is a scheme; on a new zoom, from
+// what to what, top right.
+std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& object,
+                                         const QRectF& room);
+void DrawSceneLabels(QPainter& p, const ScenePlan& plan, const QRectF& object, const QRectF& room);
 
 // The weight axis's words: «4 кг», and the weeks under the ticks, the last with its unit.
 std::vector<PlacedText> WeightAxisLabels(int firstWeek);

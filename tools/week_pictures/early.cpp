@@ -46,13 +46,15 @@ void DrawHalo(QPainter& p, const QPointF& c, qreal r) {
 
 void SchemeNote(QPainter& p, const QString& first, const QString& second) {
     DrawText(p, TextRole::Caption, area::kLeft, area::kLabelBaseline, first);
-    DrawText(p, TextRole::Caption, area::kLeft, area::kCompareBaseline, second);
+    DrawText(p, TextRole::Caption, area::kLeft, area::kSecondLineBaseline, second);
 }
 
 }  // namespace
 
 void DrawCycle(QPainter& p, int week) {
-    const QPointF c(127.5, 122.0);
+    // Low enough that «день 1» keeps 7 px clear of the progress bar above it and 3 px of the
+    // ring below.
+    const QPointF c(127.5, 133.0);
     const qreal r = 44.0;
     constexpr int kDays = 28;
     constexpr int kPeriodDays = 5;
@@ -92,7 +94,7 @@ void DrawCycle(QPainter& p, int week) {
         p.drawEllipse(at, dot, dot);
     }
 
-    DrawText(p, TextRole::CycleDayOne, c.x() + 6.0, c.y() - r - 10.0, QStringLiteral("день 1"),
+    DrawText(p, TextRole::CycleDayOne, c.x() + 6.0, c.y() - r - 13.0, QStringLiteral("день 1"),
              Align::Right);
     DrawText(p, TextRole::Emphasis, c.x(), c.y() - 2.0,
              QStringLiteral("дни %1–%2").arg(firstDay).arg(lastDay), Align::Centre);
@@ -106,7 +108,7 @@ void DrawCycle(QPainter& p, int week) {
     DrawText(p, TextRole::Caption, area::kLeft + 14.0, y, QStringLiteral("месячные"));
     DrawOvulationMark(p, QPointF(128.0, y - 4.0));
     DrawText(p, TextRole::Caption, 137.0, y, QStringLiteral("овуляция"));
-    const qreal y2 = area::kCompareBaseline;
+    const qreal y2 = area::kSecondLineBaseline;
     p.setPen(QPen(colour::kWeekBand, 9.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(area::kLeft + 3.0, y2 - 4.0), QPointF(area::kLeft + 9.0, y2 - 4.0));
     p.setPen(Qt::NoPen);

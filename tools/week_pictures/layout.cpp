@@ -52,10 +52,7 @@ ScaleBar ScaleBarFor(const Zoom& zoom) {
 }  // namespace
 
 QString Zoom::label() const {
-    if (times > 1) {
-        return QStringLiteral("×%1").arg(times);
-    }
-    return QStringLiteral("1:%1").arg(oneIn);
+    return QStringLiteral("%1:%2").arg(times).arg(oneIn);
 }
 
 QString ZoomChangeLabel(const ScenePlan& plan) {

@@ -29,17 +29,21 @@ constexpr qreal kProgressTop = 55.0;
 inline const QRectF kScene(12.0, 62.0, 231.0, 128.0);
 inline const QRectF kWomb(12.0, 62.0, 124.0, 128.0);     // the baby and what holds it
 inline const QRectF kObject(140.0, 62.0, 103.0, 128.0);  // stretched outline and object, standing
-constexpr qreal kLabelBaseline = 202.0;    // zoom mark and scale bar; the object's name under it
-constexpr qreal kCompareBaseline = 215.0;  // what the picture compares
-constexpr qreal kNoteBaseline = 228.0;     // what is not to scale
-constexpr qreal kLowerTop = 235.0;         // the mother, the figures, the weight
+constexpr qreal kLegendBaseline = kRangeBaseline;  // zoom mark and scale bar, right of the range
+// The three lines under the scene: what the picture compares, with the object's name under the
+// object; the object's length, alone on its line so it is never read with other words; what is
+// not to scale.
+constexpr qreal kLabelBaseline = 202.0;
+constexpr qreal kSecondLineBaseline = 215.0;
+constexpr qreal kNoteBaseline = 228.0;
+constexpr qreal kLowerTop = 235.0;  // the mother, the figures, the weight
 constexpr qreal kFiguresLeft = 86.0;
 constexpr qreal kFundusBaseline = kLowerTop + 44.0;  // where the womb's top is
 // Nothing drawn lower: 10 clear pixel rows above the border line at 323.5, as on the other sides.
 constexpr qreal kBottom = 313.0;
 }  // namespace area
 
-// "×5" draws five times life size, "1:8" an eighth of it.
+// "5:1" draws five times life size, "1:8" an eighth of it, as drawings write scales.
 struct Zoom {
     int times = 1;
     int oneIn = 1;
@@ -48,7 +52,7 @@ struct Zoom {
     bool operator==(const Zoom&) const = default;
 };
 
-// The scale bar beside the zoom mark: a round length of at most 40 pixels.
+// The scale bar after the zoom mark: a round length of at most 40 pixels.
 struct ScaleBar {
     double cm = 0.0;
     QString label;

@@ -25,7 +25,7 @@ constexpr std::array kShapes{
     Shape{"blueberry", 1.0},      Shape{"cherry", 0.95},      Shape{"strawberry", 0.82},
     Shape{"plum", 0.86},          Shape{"lemon", 0.7},        Shape{"cucumber", 0.26},
     Shape{"banana", 0.42, 1.126}, Shape{"zucchini", 0.22},    Shape{"brick", 0.48},
-    Shape{"napa_cabbage", 0.42},  Shape{"bowling_pin", 0.32}, Shape{"wallpaper_roll", 0.2},
+    Shape{"paper_sheet", 0.4},    Shape{"bowling_pin", 0.32}, Shape{"wallpaper_roll", 0.2},
 };
 
 const Shape* ShapeOf(const QString& drawing) {
@@ -236,30 +236,6 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
                  QColor(0xa8, 0x84, 0x16));
         p.setPen(QPen(QColor(0x5a, 0x46, 0x14), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPoint(QPointF(c.x() + w * 0.18, r.top() + 1.0));
-    } else if (d == QLatin1String("napa_cabbage")) {
-        QPainterPath s;
-        s.moveTo(c.x(), r.top());
-        s.cubicTo(r.right() + w * 0.05, r.top() + h * 0.05, r.right(), r.bottom() - h * 0.2,
-                  c.x() + w * 0.22, r.bottom());
-        s.lineTo(c.x() - w * 0.22, r.bottom());
-        s.cubicTo(r.left(), r.bottom() - h * 0.2, r.left() - w * 0.05, r.top() + h * 0.05, c.x(),
-                  r.top());
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0.0, QColor(0xa8, 0xd2, 0x74));
-        g.setColorAt(0.55, QColor(0xd8, 0xec, 0xb0));
-        g.setColorAt(1.0, QColor(0xf4, 0xf6, 0xe2));
-        Outlined(p, s, g, QColor(0x6e, 0x96, 0x48));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x6e, 0x96, 0x48), 1.0));
-        for (qreal k : {-0.18, 0.18}) {
-            QPainterPath edge;
-            edge.moveTo(c.x() + w * k * 0.5, r.top() + h * 0.08);
-            edge.quadTo(c.x() + w * k * 1.8, c.y(), c.x() + w * k, r.bottom() - 1.0);
-            p.drawPath(edge);
-        }
-        p.setPen(
-            QPen(QColor(0xf8, 0xfa, 0xee), std::max(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(c.x(), r.top() + h * 0.35), QPointF(c.x(), r.bottom() - 2.0));
     } else if (d == QLatin1String("brick")) {
         // A single brick stood on its end, the wide face to us, with its two rows of holes.
         QLinearGradient g(r.topLeft(), r.topRight());
@@ -275,6 +251,35 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
                 p.drawEllipse(QPointF(r.left() + w * k, r.top() + h * i / 9.0), w * 0.05, w * 0.05);
             }
         }
+    } else if (d == QLatin1String("paper_sheet")) {
+        // A sheet of paper standing, turned away to the right so it stands narrow: the near
+        // edge full height, the far edge a little shorter, lines of print running back, the top
+        // corner at the far edge folded over.
+        const qreal dip = h * 0.035;
+        const qreal fold = w * 0.3;
+        QPainterPath s;
+        s.moveTo(r.topLeft());
+        s.lineTo(r.right() - fold, r.top() + dip * (1.0 - fold / w));
+        s.lineTo(r.right(), r.top() + dip + fold * 0.9);
+        s.lineTo(r.right(), r.bottom() - dip);
+        s.lineTo(r.bottomLeft());
+        s.closeSubpath();
+        const QLinearGradient g = SideLit(r, QColor(0xff, 0xff, 0xfd), QColor(0xf6, 0xf4, 0xee),
+                                          QColor(0xdc, 0xd8, 0xce));
+        Outlined(p, s, g, QColor(0x8a, 0x86, 0x80));
+        p.setPen(QPen(QColor(0xb4, 0xb8, 0xc0), std::max(0.8, h * 0.008)));
+        for (int i = 1; i < 12; ++i) {
+            const qreal t = 0.1 + i * 0.066;
+            const qreal y0 = r.top() + h * t;
+            const qreal y1 = y0 + dip * (1.0 - 2.0 * t) * 0.8;
+            p.drawLine(QPointF(r.left() + w * 0.14, y0), QPointF(r.right() - w * 0.14, y1));
+        }
+        QPainterPath flap;
+        flap.moveTo(r.right() - fold, r.top() + dip * (1.0 - fold / w));
+        flap.lineTo(r.right() - fold * 0.15, r.top() + dip + fold * 0.75);
+        flap.lineTo(r.right(), r.top() + dip + fold * 0.9);
+        flap.closeSubpath();
+        Outlined(p, flap, QColor(0xe4, 0xe0, 0xd6), QColor(0x8a, 0x86, 0x80));
     } else if (d == QLatin1String("bowling_pin")) {
         // White, the widest part low, a slim neck with two red stripes, a round head.
         QPainterPath s;

@@ -50,7 +50,7 @@ enum class TextRole {
     Trimester,    // in its pill
     Caption,      // small words on the card: labels, legends, the object's name
     Value,        // length and weight
-    ZoomMark,     // "×2", "1:4"
+    ZoomMark,     // "2:1", "1:4"
     ZoomChange,   // "новый масштаб", on its own pill
     Body,         // a plain sentence on the card
     Emphasis,     // the cycle's day count

@@ -72,7 +72,7 @@ QImage RenderWeek(const std::vector<Week>& weeks, const Week& w, const ScenePlan
             }
             const QRectF room = ObjectRoom(*plan);
             DrawObject(p, plan->object->drawing, plan->objectPx, room);
-            DrawSceneLabels(p, *plan, ObjectBox(plan->object->drawing, plan->objectPx, room));
+            DrawSceneLabels(p, *plan, ObjectBox(plan->object->drawing, plan->objectPx, room), room);
         }
         DrawFigures(p, w);
         DrawMother(p, w.number);
