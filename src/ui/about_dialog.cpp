@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "ui/classic_style.h"
 #include "ui/placement.h"
 #include "ui_about_dialog.h"
 
