@@ -18,6 +18,7 @@ const QString kComments = QStringLiteral(
     "Буду рад, если эта программа вас чем-нибудь поможет или просто будет интересна.\r\n"
     "Здоровья вам и вашим детям!\r\n"
     "При разработке программы была использована \r\n"
+    // «инофрмация» is no slip to correct: the box has always shipped these words as they are.
     "инофрмация с сайта lumerata.example");
 
 }  // namespace
