@@ -1,10 +1,10 @@
+#include "core/file_read.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "core/file_read.h"
 
 namespace lumerata {
 

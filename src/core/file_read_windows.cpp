@@ -1,11 +1,11 @@
+#include "core/file_read.h"
+
 #include <share.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <windows.h>
 
 #include <cstdio>
-
-#include "core/file_read.h"
 
 namespace lumerata {
 

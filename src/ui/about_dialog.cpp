@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "ui/classic_style.h"
 #include "ui/placement.h"
 #include "ui_about_dialog.h"
 
@@ -17,6 +18,7 @@ const QString kComments = QStringLiteral(
     "Буду рад, если эта программа вас чем-нибудь поможет или просто будет интересна.\r\n"
     "Здоровья вам и вашим детям!\r\n"
     "При разработке программы была использована \r\n"
+    // «инофрмация» is no slip to correct: the box has always shipped these words as they are.
     "инофрмация с сайта lumerata.example");
 
 }  // namespace

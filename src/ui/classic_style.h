@@ -20,6 +20,11 @@ public:
 
 inline constexpr int kToolTipShowMs = 2500;
 
+// The dialogs' frame: of a fixed size, with a caption and a close box only.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
+
 // The application's style, palette and fonts; called once, before any window exists.
 void ApplyClassicLook();
 

@@ -12,8 +12,10 @@
 #include "core/week_content.h"
 #include "ui/about_dialog.h"
 #include "ui/classic_style.h"
+#include "ui/decoded_image.h"
 #include "ui/placement.h"
 #include "ui/settings_dialog.h"
+#include "ui/true_colour_icon.h"
 #include "ui/user_selection_watcher.h"
 #include "ui/window_dragger.h"
 #include "ui_main_window.h"
@@ -31,7 +33,6 @@ const QString kNoPicture = QStringLiteral("Нет картинки");
 const QString kSaveFailed = QStringLiteral("Не удалось сохранить файл конфигурации!");
 const QString kNoDescription = QStringLiteral("Не удалось загрузить описание");
 constexpr int kButtonIconSize = 32;
-constexpr int kPressShift = 2;
 
 // "d (d-14) дней / w (w-2) недель".
 QString AgeText(const lumerata::timeline::Age& age) {
@@ -98,10 +99,6 @@ MainWindow::MainWindow(AppEnvironment environment, QWidget* parent)
     connect(m_ui->settingsButton, &PictureButton::clicked, this, &MainWindow::openSettings);
     connect(m_ui->helpButton, &PictureButton::clicked, this, &MainWindow::openAbout);
     connect(m_ui->quitButton, &PictureButton::clicked, this, &QWidget::close);
-    for (PictureButton* button : {m_ui->settingsButton, m_ui->helpButton, m_ui->quitButton}) {
-        connect(button, &PictureButton::mouseDown, this, [this, button] { showPressed(button); });
-        connect(button, &PictureButton::mouseUp, this, [this, button] { showReleased(button); });
-    }
 
     // No control has the focus until the user tabs into one.
     setFocus(Qt::OtherFocusReason);
@@ -246,16 +243,6 @@ void MainWindow::startMove(QMouseEvent* event) {
         return;
     }
     m_dragger->begin(event->globalPosition().toPoint());
-}
-
-void MainWindow::showPressed(QWidget* sender) {
-    sender->move(sender->x() + kPressShift, sender->y());
-    sender->move(sender->x(), sender->y() + kPressShift);
-}
-
-void MainWindow::showReleased(QWidget* sender) {
-    sender->move(sender->x() - kPressShift, sender->y());
-    sender->move(sender->x(), sender->y() - kPressShift);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -57,8 +57,6 @@ private:
     // The day confirmed in the settings dialog, while the dialog is still open.
     void applyConfirmedDay(lumerata::DateTime lastPeriodStart);
     void startMove(QMouseEvent* event);
-    void showPressed(QWidget* button);
-    void showReleased(QWidget* button);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     AppEnvironment m_environment;

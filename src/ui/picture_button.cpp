@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kPressShift = 2;
+
 bool TakesInput(const QWidget* widget) {
     const QWidget* modal = QApplication::activeModalWidget();
     return widget->isVisible() && widget->isEnabled() && (!modal || modal == widget->window());
@@ -24,16 +26,26 @@ void PictureButton::press(Qt::MouseButton button, bool armClick) {
     }
     m_pressed = button;
     m_armed = armClick && button == Qt::LeftButton;
-    emit mouseDown(button);
+    showPressed();
 }
 
 void PictureButton::click() {
     if (m_pressed != Qt::NoButton || !TakesInput(this)) {
         return;
     }
-    emit mouseDown(Qt::LeftButton);
+    showPressed();
     emit clicked();
-    emit mouseUp(Qt::LeftButton);
+    showReleased();
+}
+
+// Moved under a pointer at rest: a press on the two leftmost columns or the two topmost rows,
+// released there, ends outside the picture and clicks nothing.
+void PictureButton::showPressed() {
+    move(pos() + QPoint(kPressShift, kPressShift));
+}
+
+void PictureButton::showReleased() {
+    move(pos() - QPoint(kPressShift, kPressShift));
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
@@ -57,17 +69,16 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         emit clicked();
     }
-    emit mouseUp(event->button());
+    showReleased();
 }
 
 void PictureButton::cancelPress() {
     if (m_pressed == Qt::NoButton) {
         return;
     }
-    const Qt::MouseButton button = m_pressed;
     m_armed = false;
     m_pressed = Qt::NoButton;
-    emit mouseUp(button);
+    showReleased();
 }
 
 bool PictureButton::event(QEvent* event) {

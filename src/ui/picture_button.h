@@ -2,9 +2,11 @@
 
 #include "ui/picture_view.h"
 
-// A picture that acts as a button. A left press arms a click; the click fires on the release
-// only while the pointer is inside the picture, and before mouseUp, so a modal window opened by
-// the click keeps the pressed look until it closes. Every press is paired with one mouseUp.
+// A picture that acts as a button. While pressed with any mouse button it stands 2 pixels right
+// and down of its place. A left press arms a click; the click fires on the release only while
+// the pointer is inside the moved picture, and before the picture moves back, so a modal window
+// opened by the click keeps the pressed look until it closes. Every press is paired with one
+// move back: on the release, or when the press is cancelled.
 class PictureButton : public PictureView {
     Q_OBJECT
 
@@ -17,8 +19,6 @@ public:
     void click();
 
 signals:
-    void mouseDown(Qt::MouseButton button);
-    void mouseUp(Qt::MouseButton button);
     void clicked();
 
 protected:
@@ -30,6 +30,8 @@ protected:
 
 private:
     void press(Qt::MouseButton button, bool armClick);
+    void showPressed();
+    void showReleased();
     // The pressed button when its release never comes: released outside, without a click.
     void cancelPress();
 

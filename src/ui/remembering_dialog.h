@@ -3,11 +3,6 @@
 #include <QDialog>
 #include <QPointer>
 
-// A fixed-size dialog frame with a caption and a close box only.
-inline constexpr Qt::WindowFlags kFixedDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-    Qt::MSWindowsFixedSizeDialogHint;
-
 // A dialog that is placed by its own rule at its first showing only; every later showing
 // opens where it was last hidden, with the control that had the focus then.
 class RememberingDialog : public QDialog {

@@ -41,6 +41,23 @@ struct ShownMainWindow {
     }
 };
 
+// Counts the times a picture moves into its pressed place.
+struct PressedMoves : QObject {
+    QPoint pressedPlace;
+    int count = 0;
+
+    PressedMoves(QWidget* picture, QPoint place) : pressedPlace(place) {
+        picture->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move &&
+            static_cast<QWidget*>(watched)->pos() == pressedPlace) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -132,14 +149,13 @@ private slots:
         const QPoint home = w.help->pos();
         const QPoint at = w.help->mapTo(w.mainWindow.get(), QPoint(16, 16));
         QWindow* window = w.mainWindow->windowHandle();
-        int moves = 0;
-        connect(w.help, &PictureButton::mouseDown, [&] { ++moves; });
+        PressedMoves moves(w.help, home + QPoint(2, 2));
         // The first click opens the box; the second press arrives as a double click.
         w.CloseAboutWhenItOpens();
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
         QTest::qWait(50);
         QCOMPARE(w.aboutShown, 1);
-        QCOMPARE(moves, 2);
+        QCOMPARE(moves.count, 2);
         QCOMPARE(w.help->pos(), home);
     }
 

@@ -8,6 +8,7 @@
 #include "ui/bevel_panel.h"
 #include "ui/picture_button.h"
 #include "ui/picture_view.h"
+#include "ui/true_colour_icon.h"
 
 namespace {
 
