@@ -55,15 +55,15 @@ clean:
 screenshot: build
 	@SCALE=$(SCALE) scripts/screenshot $(BUILD_DIR)/bin build/screenshots$(if $(SCALE),/scale-$(SCALE)) $(SCREENSHOT_DATE)
 
-# All 43 week pictures on one sheet, 7 to a row, as build/screenshots/week-pictures.png, and
-# the same at twice the resolution as week-pictures@2x.png.
+# Every week picture the build drew, in week order, 7 to a row, on one sheet as
+# build/screenshots/week-pictures.png, and the same at twice the resolution as week-pictures@2x.png.
 pictures-sheet: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target week_data
 	@mkdir -p build/screenshots
 	@for suffix in "" @2x; do \
-	    montage $(foreach w,$(shell seq 1 43),$(BUILD_DIR)/bin/Data/Img/$(w)$$suffix.jpg) \
-	        -tile 7x -geometry +4+4 -background '#d4d0c8' build/screenshots/week-pictures$$suffix.png && \
-	    echo build/screenshots/week-pictures$$suffix.png || exit 1; \
+	    sheet=build/screenshots/week-pictures$$suffix.png; \
+	    (cd $(BUILD_DIR)/bin/Data/Img && montage $$(ls | grep -E "^[0-9]+$$suffix\.jpg$$" | sort -n) \
+	        -tile 7x -geometry +4+4 -background '#d4d0c8' $(CURDIR)/$$sheet) && echo $$sheet || exit 1; \
 	done
 
 # The README's picture of weeks 12, 24 and 36, from this build's pictures.
