@@ -3,7 +3,8 @@
 # the test tools, which the build then takes in.
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
-JOBS ?= $(shell nproc)
+# Every build and script the targets call takes its jobs from here.
+export JOBS ?= $(shell nproc)
 TOOLS :=
 test test-sanitize fuzz bench screenshot pictures-sheet docs-pictures: TOOLS := test
 
@@ -89,17 +90,17 @@ uninstall-user:
 # its setup's install, update and uninstall under Wine when the Windows Qt is already built (make
 # windows builds it once).
 test-windows:
-	@JOBS=$(JOBS) scripts/windows/run test
+	@scripts/windows/run test
 
 # build/windows/lumerata-<version>-windows-amd64.zip, with the Data folder of build/release; the
 # first run builds Qt for Windows (about half an hour), later runs reuse it.
 windows:
-	@JOBS=$(JOBS) scripts/windows/run program
+	@scripts/windows/run program
 
 # build/windows/lumerata-<version>-setup.exe beside the zip: a per-user setup with NSIS.
 windows-setup:
-	@JOBS=$(JOBS) scripts/windows/run setup
+	@scripts/windows/run setup
 
 # The three windows of lumerata.exe under Wine, into build/screenshots/windows.
 windows-screenshot:
-	@JOBS=$(JOBS) scripts/windows/run screenshot $(SCREENSHOT_DATE)
+	@scripts/windows/run screenshot $(SCREENSHOT_DATE)
