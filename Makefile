@@ -18,7 +18,7 @@ bootstrap:
 	@scripts/bootstrap $(TOOLS)
 
 configure: bootstrap
-	@cmake --preset $(PRESET) -DLUMERATA_BUILD_TESTS=$(if $(TOOLS),ON,OFF) >/dev/null
+	@cmake --preset $(PRESET) -DLUMERATA_BUILD_TESTS=$(if $(TOOLS),ON,OFF) -DLUMERATA_BUILD_BENCH=OFF >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -30,11 +30,11 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The program against floors measured in the same run; one line per goal. RUNS=15 by default.
-# The benchmarks are built only from here on: a plain build needs no Google Benchmark.
-bench: configure
-	@cmake --preset $(PRESET) -DLUMERATA_BUILD_BENCH=ON >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS)
-	@bench/run.sh $(BUILD_DIR) $(RUNS)
+# The benchmarks have a build of their own, build/bench: the other builds need no Google Benchmark.
+bench: bootstrap
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	@bench/run.sh build/bench $(RUNS)
 
 # Every test, the windows' included, built with ASan + UBSan; leak suppressions in the preset.
 test-sanitize: bootstrap
