@@ -3,7 +3,8 @@
 # the test tools, which the build then takes in.
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
-JOBS ?= $(shell nproc)
+# Every build and script the targets call takes its jobs from here.
+export JOBS ?= $(shell nproc)
 TOOLS :=
 test test-sanitize fuzz bench screenshot pictures-sheet docs-pictures: TOOLS := test
 
@@ -17,7 +18,7 @@ bootstrap:
 	@scripts/bootstrap $(TOOLS)
 
 configure: bootstrap
-	@cmake --preset $(PRESET) -DLUMERATA_BUILD_TESTS=$(if $(TOOLS),ON,OFF) >/dev/null
+	@cmake --preset $(PRESET) -DLUMERATA_BUILD_TESTS=$(if $(TOOLS),ON,OFF) -DLUMERATA_BUILD_BENCH=OFF >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -29,11 +30,11 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The program against floors measured in the same run; one line per goal. RUNS=15 by default.
-# The benchmarks are built only from here on: a plain build needs no Google Benchmark.
-bench: configure
-	@cmake --preset $(PRESET) -DLUMERATA_BUILD_BENCH=ON >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS)
-	@bench/run.sh $(BUILD_DIR) $(RUNS)
+# The benchmarks have a build of their own, build/bench: the other builds need no Google Benchmark.
+bench: bootstrap
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	@bench/run.sh build/bench $(RUNS)
 
 # Every test, the windows' included, built with ASan + UBSan; leak suppressions in the preset.
 test-sanitize: bootstrap
@@ -55,15 +56,15 @@ clean:
 screenshot: build
 	@SCALE=$(SCALE) scripts/screenshot $(BUILD_DIR)/bin build/screenshots$(if $(SCALE),/scale-$(SCALE)) $(SCREENSHOT_DATE)
 
-# All 43 week pictures on one sheet, 7 to a row, as build/screenshots/week-pictures.png, and
-# the same at twice the resolution as week-pictures@2x.png.
+# Every week picture the build drew, in week order, 7 to a row, on one sheet as
+# build/screenshots/week-pictures.png, and the same at twice the resolution as week-pictures@2x.png.
 pictures-sheet: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target week_data
 	@mkdir -p build/screenshots
 	@for suffix in "" @2x; do \
-	    montage $(foreach w,$(shell seq 1 43),$(BUILD_DIR)/bin/Data/Img/$(w)$$suffix.jpg) \
-	        -tile 7x -geometry +4+4 -background '#d4d0c8' build/screenshots/week-pictures$$suffix.png && \
-	    echo build/screenshots/week-pictures$$suffix.png || exit 1; \
+	    sheet=build/screenshots/week-pictures$$suffix.png; \
+	    (cd $(BUILD_DIR)/bin/Data/Img && montage $$(ls | grep -E "^[0-9]+$$suffix\.jpg$$" | sort -n) \
+	        -tile 7x -geometry +4+4 -background '#d4d0c8' $(CURDIR)/$$sheet) && echo $$sheet || exit 1; \
 	done
 
 # The README's picture of weeks 12, 24 and 36, from this build's pictures.
@@ -89,17 +90,17 @@ uninstall-user:
 # its setup's install, update and uninstall under Wine when the Windows Qt is already built (make
 # windows builds it once).
 test-windows:
-	@JOBS=$(JOBS) scripts/windows/run test
+	@scripts/windows/run test
 
 # build/windows/lumerata-<version>-windows-amd64.zip, with the Data folder of build/release; the
 # first run builds Qt for Windows (about half an hour), later runs reuse it.
 windows:
-	@JOBS=$(JOBS) scripts/windows/run program
+	@scripts/windows/run program
 
 # build/windows/lumerata-<version>-setup.exe beside the zip: a per-user setup with NSIS.
 windows-setup:
-	@JOBS=$(JOBS) scripts/windows/run setup
+	@scripts/windows/run setup
 
 # The three windows of lumerata.exe under Wine, into build/screenshots/windows.
 windows-screenshot:
-	@JOBS=$(JOBS) scripts/windows/run screenshot $(SCREENSHOT_DATE)
+	@scripts/windows/run screenshot $(SCREENSHOT_DATE)

@@ -30,13 +30,14 @@ void InstallQtRussian(QCoreApplication& application) {
     }
 }
 
-// The window icon from its PNGs, each read as PNG: app.ico keeps its 256-pixel image as PNG, and
-// Qt's ICO reader guesses that image's format by loading every image plugin (SVG, GIF, JPEG:
+// The window icon from all its PNGs, each read as PNG: app.ico keeps its 256-pixel image as PNG,
+// and Qt's ICO reader guesses that image's format by loading every image plugin (SVG, GIF, JPEG:
 // 0.2 MB at every start).
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QStringLiteral(":/icons/app-%1.png").arg(size), "png");
+    const QDir icons(QStringLiteral(":/icons"), QStringLiteral("app-*.png"));
+    for (const QString& name : icons.entryList()) {
+        QImageReader reader(icons.filePath(name), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
