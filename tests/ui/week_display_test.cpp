@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/timeline.h"
+#include "tests/support/leaks_ignored.h"
 #include "tests/ui/test_main.h"
 #include "tests/ui/ui_harness.h"
 #include "ui/bevel_panel.h"
@@ -295,6 +296,8 @@ private slots:
     }
 
     void anErrorEscapingAHandlerIsShownAndTheProgramGoesOn() {
+        // The widget's guard too: the event left behind still points at it.
+        const LeaksIgnored unwoundThroughQt;
         class Throwing : public QWidget {
         protected:
             void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("broken"); }
