@@ -26,7 +26,9 @@ public:
         __lsan_enable();
     }
 #else
-    LeaksIgnored() = default;
+    // Not trivial, so that a scope of one is not an unused variable.
+    LeaksIgnored() {}
+    ~LeaksIgnored() {}
 #endif
     LeaksIgnored(const LeaksIgnored&) = delete;
     LeaksIgnored& operator=(const LeaksIgnored&) = delete;
