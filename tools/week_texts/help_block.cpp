@@ -15,17 +15,17 @@ constexpr int kMaternityHospitalFromDay = 22 * lumerata::timeline::kDaysPerWeek;
 
 const char* LeadIn(Tier tier, int weekFirstDay) {
     switch (tier) {
-        case Tier::kEmergency:
+        case Tier::Emergency:
             return "Звоните 103 или 112, если:";
-        case Tier::kAdmission:
+        case Tier::Admission:
             return weekFirstDay < kMaternityHospitalFromDay
                        ? "Сразу, в любое время суток, поезжайте в приёмное отделение больницы с "
                          "гинекологическим отделением или вызовите 103, если:"
                        : "Сразу, в любое время суток, поезжайте в приёмное отделение роддома или "
                          "вызовите 103, если:";
-        case Tier::kSameDay:
+        case Tier::SameDay:
             return "В тот же день обратитесь к врачу, не дожидаясь планового приёма, если:";
-        case Tier::kNextVisit:
+        case Tier::NextVisit:
             return "Расскажите врачу женской консультации на ближайшем приёме, а если он не скоро, "
                    "позвоните раньше, если:";
     }
@@ -47,7 +47,7 @@ constexpr const char* kBlockSources =
     "британский фонд Tommy's (исследования беременности); Агентство здравоохранения Англии "
     "(Public Health England, 2019).";
 
-constexpr std::array kTiers{Tier::kEmergency, Tier::kAdmission, Tier::kSameDay, Tier::kNextVisit};
+constexpr std::array kTiers{Tier::Emergency, Tier::Admission, Tier::SameDay, Tier::NextVisit};
 
 }  // namespace
 

@@ -16,16 +16,16 @@ constexpr int kMostWeeks = 45;
 
 std::optional<Tier> TierNamed(std::string_view name) {
     if (name == "emergency") {
-        return Tier::kEmergency;
+        return Tier::Emergency;
     }
     if (name == "admission") {
-        return Tier::kAdmission;
+        return Tier::Admission;
     }
     if (name == "same_day") {
-        return Tier::kSameDay;
+        return Tier::SameDay;
     }
     if (name == "next_visit") {
-        return Tier::kNextVisit;
+        return Tier::NextVisit;
     }
     return std::nullopt;
 }
