@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/timeline.h"
-#include "tools/week_tables/calendar.h"
 
 namespace weektexts {
 
@@ -11,7 +10,7 @@ namespace {
 
 // From 22+0 the medical criteria of birth apply (order 1687н), and a pregnant woman is seen in a
 // maternity hospital; before that, in a hospital's gynaecology department.
-constexpr int kMaternityHospitalFromDay = 22 * lumerata::timeline::kDaysPerWeek;
+constexpr int kMaternityHospitalFromDay = lumerata::timeline::DaysOf(22, 0);
 
 const char* LeadIn(Tier tier, int weekFirstDay) {
     switch (tier) {
@@ -52,8 +51,8 @@ constexpr std::array kTiers{Tier::Emergency, Tier::Admission, Tier::SameDay, Tie
 }  // namespace
 
 std::vector<std::string> HelpBlockLines(const std::vector<WarningSign>& signs, int week) {
-    const int firstDay = weektables::FirstDayOfWeek(week);
-    const int lastDay = weektables::FirstDayOfWeek(week + 1) - 1;
+    const int firstDay = lumerata::timeline::FirstDayOfWeek(week);
+    const int lastDay = lumerata::timeline::LastDayOfWeek(week);
     std::vector<std::string> lines;
     for (const Tier tier : kTiers) {
         std::vector<const WarningSign*> items;

@@ -62,7 +62,7 @@ std::optional<int> DayOfWeeksAndDays(std::string_view text) {
     if (!weeks || !days || *weeks > kMostWeeks || *days >= lumerata::timeline::kDaysPerWeek) {
         return std::nullopt;
     }
-    return *weeks * lumerata::timeline::kDaysPerWeek + *days;
+    return lumerata::timeline::DaysOf(*weeks, *days);
 }
 
 bool AppliesOnAnyDay(const WarningSign& sign, int firstDay, int lastDay) {
