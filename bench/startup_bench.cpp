@@ -32,6 +32,7 @@
 
 #include "config/config_file.h"
 #include "core/date_time.h"
+#include "core/timeline.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -44,7 +45,7 @@ constexpr int kScreenHeight = 1024;
 constexpr int kWindowWidth = 678;
 constexpr int kWindowHeight = 472;
 // 28 weeks and 3 days after the stored date: week 29.
-constexpr int kDaysIntoTerm = 28 * 7 + 3;
+constexpr int kDaysIntoTerm = lumerata::timeline::DaysOf(28, 3);
 constexpr long long kPollNs = 1'000'000;
 constexpr long long kQuietNs = 400'000'000;
 constexpr long long kTimeoutNs = 30'000'000'000;

@@ -1,8 +1,8 @@
 #include "config/config_file.h"
 
-#include "config/atomic_save.h"
 #include "core/cp1251.h"
 #include "core/file_read.h"
+#include "core/file_write.h"
 
 namespace lumerata::config {
 

@@ -38,7 +38,7 @@ StoredDate ReadConfigText(std::string_view content, int currentYear);
 // prog.conf in the program's folder, read as ReadConfigText reads it.
 StoredDate LoadConfig(const std::filesystem::path& appFolder, int currentYear);
 
-// Writes the file as ReplaceFileContent does; false when it could not.
+// Writes the file as ReplaceFileContent (core/file_write.h) does; false when it could not.
 [[nodiscard]] bool SaveConfig(const std::filesystem::path& appFolder, DateTime lastPeriodStart);
 
 }  // namespace lumerata::config

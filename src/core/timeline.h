@@ -29,8 +29,15 @@ constexpr int WeekCount(int days) {
 constexpr int WeekOfDay(int days) {
     return WeekCount(days) + 1;
 }
+// The day of "12+6", as a doctor writes a term: completed weeks, then days 0 to 6.
+constexpr int DaysOf(int weeks, int days) {
+    return kDaysPerWeek * weeks + days;
+}
 constexpr int FirstDayOfWeek(int week) {
-    return kDaysPerWeek * (week - 1);
+    return DaysOf(week - 1, 0);
+}
+constexpr int LastDayOfWeek(int week) {
+    return FirstDayOfWeek(week + 1) - 1;
 }
 
 // The bar cannot show more than its maximum; a longer term shows as a full bar.

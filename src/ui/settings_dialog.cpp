@@ -25,8 +25,61 @@ QString ShortDateFormatWithFullYear() {
 const QDate kFirstPickableDate(100, 1, 1);
 const QDate kLastPickableDate(9999, 12, 31);
 
-bool HasShiftCtrlOrAlt(const QKeyEvent* event) {
-    return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+// The keyboard of a classic Windows dialog, which Qt's dialogs and date edit do differently.
+enum class KeyAction {
+    PassOn,  // the key goes on to the control
+    Nothing,
+    PressFocused,
+    PressCancel,
+    FocusNext,
+    FocusPrevious,
+    NextField,
+    PreviousField,
+    OpenCalendar
+};
+
+struct KeyRule {
+    Qt::Key key;
+    KeyAction onButton;
+    KeyAction onPicker;
+};
+
+// Enter on the picker presses Cancel, the default button there. Up and Down step the picker's
+// field as its own keys do.
+constexpr KeyRule kKeyRules[] = {
+    {Qt::Key_Return, KeyAction::PressFocused, KeyAction::PressCancel},
+    {Qt::Key_Enter, KeyAction::PressFocused, KeyAction::PressCancel},
+    {Qt::Key_Escape, KeyAction::PressCancel, KeyAction::PressCancel},
+    {Qt::Key_Tab, KeyAction::FocusNext, KeyAction::FocusNext},
+    {Qt::Key_Backtab, KeyAction::FocusPrevious, KeyAction::FocusPrevious},
+    {Qt::Key_Left, KeyAction::FocusPrevious, KeyAction::PreviousField},
+    {Qt::Key_Up, KeyAction::FocusPrevious, KeyAction::PassOn},
+    {Qt::Key_Right, KeyAction::FocusNext, KeyAction::NextField},
+    {Qt::Key_Down, KeyAction::FocusNext, KeyAction::PassOn},
+    {Qt::Key_F4, KeyAction::PassOn, KeyAction::OpenCalendar},
+};
+
+// With Shift, Ctrl or Alt, Enter and Esc press nothing; Shift+Tab goes back, and Alt+Down opens
+// the picker's calendar as F4 does.
+KeyAction KeyActionOf(const QKeyEvent* event, bool onPicker) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) {
+        return KeyAction::FocusPrevious;
+    }
+    if (event->key() == Qt::Key_Down && onPicker && (modifiers & Qt::AltModifier)) {
+        return KeyAction::OpenCalendar;
+    }
+    for (const KeyRule& rule : kKeyRules) {
+        if (rule.key == event->key()) {
+            const KeyAction action = onPicker ? rule.onPicker : rule.onButton;
+            const bool presses =
+                action == KeyAction::PressFocused || action == KeyAction::PressCancel;
+            const bool shiftCtrlOrAlt =
+                modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            return presses && shiftCtrlOrAlt ? KeyAction::Nothing : action;
+        }
+    }
+    return KeyAction::PassOn;
 }
 
 }  // namespace
@@ -88,7 +141,6 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     return RememberingDialog::eventFilter(watched, event);
 }
 
-// The keyboard of a classic Windows dialog, which Qt's dialogs and date edit do differently.
 bool SettingsDialog::handleKey(QWidget* target, QKeyEvent* event) {
     QWidget* const order[] = {m_ui->okButton, m_ui->cancelButton, m_ui->datePicker};
     const auto step = [&](int by) {
@@ -96,59 +148,35 @@ bool SettingsDialog::handleKey(QWidget* target, QKeyEvent* event) {
         order[(at + by + 3) % 3]->setFocus(by > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     };
-    const bool onPicker = target == m_ui->datePicker;
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!HasShiftCtrlOrAlt(event)) {
-                (onPicker ? m_ui->cancelButton : static_cast<QPushButton*>(target))->click();
-            }
+    QDateEdit* const picker = m_ui->datePicker;
+    const auto moveToField = [&](int section) {
+        picker->setCurrentSectionIndex(std::clamp(section, 0, picker->sectionCount() - 1));
+        return true;
+    };
+    switch (KeyActionOf(event, target == picker)) {
+        case KeyAction::PassOn:
+            return false;
+        case KeyAction::Nothing:
             return true;
-        case Qt::Key_Escape:
-            if (!HasShiftCtrlOrAlt(event)) {
-                m_ui->cancelButton->click();
-            }
+        case KeyAction::PressFocused:
+            static_cast<QPushButton*>(target)->click();
             return true;
-        case Qt::Key_Tab:
-            return step(event->modifiers() & Qt::ShiftModifier ? -1 : 1);
-        case Qt::Key_Backtab:
-            return step(-1);
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            if (onPicker) {
-                if (event->key() == Qt::Key_Left) {
-                    m_ui->datePicker->setCurrentSectionIndex(
-                        qMax(0, m_ui->datePicker->currentSectionIndex() - 1));
-                    return true;
-                }
-                return false;
-            }
-            return step(-1);
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            if (onPicker) {
-                if (event->key() == Qt::Key_Right) {
-                    m_ui->datePicker->setCurrentSectionIndex(
-                        qMin(m_ui->datePicker->sectionCount() - 1,
-                             m_ui->datePicker->currentSectionIndex() + 1));
-                    return true;
-                }
-                if (event->modifiers() & Qt::AltModifier) {
-                    openCalendar();
-                    return true;
-                }
-                return false;
-            }
+        case KeyAction::PressCancel:
+            m_ui->cancelButton->click();
+            return true;
+        case KeyAction::FocusNext:
             return step(1);
-        case Qt::Key_F4:
-            if (onPicker) {
-                openCalendar();
-                return true;
-            }
-            return false;
-        default:
-            return false;
+        case KeyAction::FocusPrevious:
+            return step(-1);
+        case KeyAction::NextField:
+            return moveToField(picker->currentSectionIndex() + 1);
+        case KeyAction::PreviousField:
+            return moveToField(picker->currentSectionIndex() - 1);
+        case KeyAction::OpenCalendar:
+            openCalendar();
+            return true;
     }
+    return false;
 }
 
 // The date edit opens its calendar only for a click on its arrow, so click it.

@@ -4,26 +4,13 @@
 #include <clocale>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#endif
-
-#include "config/atomic_save.h"
 #include "config/config_file.h"
 #include "tests/support/dates.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
 using namespace lumerata::config;
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,94 +66,3 @@ TEST(SaveConfig, RoundTripsAndPadsSmallYears) {
               std::string::npos);
     EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"prog.conf"});
 }
-
-TEST(SaveConfig, AReadOnlyFileIsKeptAndTheFailureReported) {
-    TempDir dir;
-    const std::filesystem::path path = dir.write("prog.conf", "old");
-    // Root could write it on POSIX; the save must refuse all the same.
-    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(SaveConfig(dir.folder(), Midnight(2009, 3, 1)));
-    EXPECT_EQ(TempDir::read(path), "old");
-    EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"prog.conf"});
-}
-
-TEST(SaveConfig, AFolderOrAPipeInItsPlaceFails) {
-    std::vector<std::function<bool(const fs::path&)>> makers = {
-        [](const fs::path& path) { return fs::create_directory(path); }};
-#ifndef _WIN32
-    makers.push_back([](const fs::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; });
-#endif
-    for (const auto& make : makers) {
-        TempDir dir;
-        ASSERT_TRUE(make(dir.path("prog.conf")));
-        EXPECT_FALSE(SaveConfig(dir.folder(), Midnight(2009, 3, 1)));
-        EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"prog.conf"});
-    }
-}
-
-#ifndef _WIN32
-TEST(SaveConfig, KeepsPermissionsAndFollowsALink) {
-    TempDir dir;
-    const std::filesystem::path real = dir.write("real.conf", "old");
-    ::chmod(real.c_str(), 0640);
-    fs::create_symlink(real, dir.path("prog.conf"));
-    ASSERT_TRUE(SaveConfig(dir.folder(), Midnight(2009, 3, 1)));
-    EXPECT_TRUE(fs::is_symlink(dir.path("prog.conf")));
-    EXPECT_EQ(TempDir::read(real), kMarch2009);
-    struct stat info {};
-    ::stat(real.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-TEST(SaveConfig, AFailedWriteLeavesTheOldFileAndNoTemporary) {
-    TempDir dir;
-    const std::string old = "LASTMDAY:15/05/2008\r\n";
-    const std::filesystem::path path = dir.write("prog.conf", old);
-    // A child with a 10-byte file size limit: the write fails with EFBIG halfway.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{10, 10};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool saved = SaveConfig(dir.folder(), Midnight(2009, 3, 1));
-        ::_exit(saved ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(TempDir::read(path), old);
-    EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"prog.conf"});
-}
-#endif
-
-// Only temporaries of our own name that a save left long ago go; a fresh one may belong to a
-// second copy of the program saving at this moment.
-TEST(SaveConfig, RemovesOnlyOldTemporariesOfItsOwn) {
-    TempDir dir;
-    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    // XYZ789 is not one of ours: our suffixes are lower case (and on Windows, where names ignore
-    // case, an ABC123 would be the same file as abc123).
-    for (const char* old : {"prog.conf.tmp-abc123", "prog.conf.tmp-abc1234", "prog.conf.tmp-XYZ789",
-                            "prog.conf.other"}) {
-        fs::last_write_time(dir.write(old, "half"), hourAgo);
-    }
-    dir.write("prog.conf.tmp-def456", "fresh");
-    ASSERT_TRUE(SaveConfig(dir.folder(), Midnight(2009, 3, 1)));
-    EXPECT_EQ(Entries(dir.folder()),
-              (std::vector<std::string>{"prog.conf", "prog.conf.other", "prog.conf.tmp-XYZ789",
-                                        "prog.conf.tmp-abc1234", "prog.conf.tmp-def456"}));
-    EXPECT_EQ(TempDir::read(dir.path("prog.conf.tmp-def456")), "fresh");
-}
-
-#ifndef _WIN32
-// A plain open follows a link whose target does not exist yet and creates that target.
-TEST(SaveConfig, ADanglingLinkIsWrittenThroughToItsTarget) {
-    TempDir dir;
-    fs::create_symlink(dir.path("real.conf"), dir.path("prog.conf"));
-    ASSERT_TRUE(SaveConfig(dir.folder(), Midnight(2009, 3, 1)));
-    EXPECT_TRUE(fs::is_symlink(dir.path("prog.conf")));
-    EXPECT_EQ(TempDir::read(dir.path("real.conf")), kMarch2009);
-    EXPECT_EQ(Entries(dir.folder()), (std::vector<std::string>{"prog.conf", "real.conf"}));
-}
-#endif

@@ -42,11 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
                     AgeRow{294, {294, 280, 42, 40}, 292, 43},
                     AgeRow{3000, {3000, 2986, 428, 426}, 292, 429}));
 
-TEST(FirstDayOfWeek, OpensWeekNOnDay7TimesNMinus1) {
-    EXPECT_EQ(FirstDayOfWeek(1), 0);
-    EXPECT_EQ(FirstDayOfWeek(5), 28);
-    EXPECT_EQ(FirstDayOfWeek(41), 280);
-    EXPECT_EQ(FirstDayOfWeek(43), 294);
+// Worked out by hand: week N runs from (N-1)+0 to (N-1)+6.
+TEST(FirstDayOfWeek, WeekNRunsFromDay7TimesNMinus1ForSevenDays) {
+    struct Row {
+        int week;
+        int firstDay;
+        int lastDay;
+    };
+    for (const Row row : {Row{1, 0, 6}, Row{5, 28, 34}, Row{41, 280, 286}, Row{43, 294, 300}}) {
+        EXPECT_EQ(FirstDayOfWeek(row.week), row.firstDay) << row.week;
+        EXPECT_EQ(LastDayOfWeek(row.week), row.lastDay) << row.week;
+    }
+    EXPECT_EQ(DaysOf(0, 0), 0);
+    EXPECT_EQ(DaysOf(12, 6), 90);
+    EXPECT_EQ(DaysOf(40, 0), 280);
 }
 
 TEST(DaysPassed, CountsWholeDaysFromMidnight) {

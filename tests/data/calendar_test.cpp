@@ -11,10 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/timeline.h"
 #include "tools/week_tables/calendar.h"
-#include "tools/week_tables/figures.h"
 
 using namespace weektables;
+using lumerata::timeline::FirstDayOfWeek;
+using lumerata::timeline::kLastContentWeek;
+using lumerata::timeline::LastDayOfWeek;
+using lumerata::timeline::WeekOfDay;
 
 namespace {
 
@@ -59,17 +63,22 @@ TEST(Calendar, IsWhatTheToolWrites) {
 
 TEST(Calendar, EachWeekCoversItsSevenDaysAndItsTrimester) {
     const auto calendar = ReadTsv(LUMERATA_CALENDAR_TABLE);
-    ASSERT_EQ(calendar.size(), 1u + kLastWeek);
-    for (int week = 1; week <= kLastWeek; ++week) {
+    ASSERT_EQ(calendar.size(), 1u + kLastContentWeek);
+    for (int week = 1; week <= kLastContentWeek; ++week) {
         const auto& row = calendar[week];
         SCOPED_TRACE(week);
         ASSERT_EQ(row.size(), 6u);
         EXPECT_EQ(row[0], std::to_string(week));
-        const int first = std::stoi(row[1]);
-        EXPECT_EQ(first, 7 * (week - 1));
-        EXPECT_EQ(std::stoi(row[2]), first + 6);
+        EXPECT_EQ(std::stoi(row[1]), FirstDayOfWeek(week));
+        EXPECT_EQ(std::stoi(row[2]), LastDayOfWeek(week));
         // The age label reads week - 1 completed weeks all week.
         EXPECT_EQ(row[3], std::to_string(week - 1) + "+0–" + std::to_string(week - 1) + "+6");
+    }
+    // The days of a few weeks worked out by hand: the first, the due date's and the last week.
+    const std::vector<std::pair<int, std::string>> days{
+        {1, "0\t6"}, {41, "280\t286"}, {43, "294\t300"}};
+    for (const auto& [week, firstAndLast] : days) {
+        EXPECT_EQ(calendar[week][1] + '\t' + calendar[week][2], firstAndLast) << week;
     }
     // The trimester of the completed weeks, worked out by hand: II from 14+0, III from 28+0.
     const std::vector<std::pair<int, const char*>> trimesters{
@@ -136,7 +145,7 @@ TEST(Calendar, ThresholdsFallInTheWeeksOfTheCalendarRule) {
         SCOPED_TRACE(e.name);
         const Threshold& t = Named(e.name);
         EXPECT_FALSE(t.source.empty());
-        for (int week = 1; week <= kLastWeek; ++week) {
+        for (int week = 1; week <= kLastContentWeek; ++week) {
             const bool inWeek = week >= e.firstWeek && week <= e.lastWeek;
             EXPECT_EQ(!ThresholdInWeek(t, week).empty(), inWeek) << week;
             EXPECT_EQ(calendar[week][5].find(t.name) != std::string::npos, inWeek) << week;

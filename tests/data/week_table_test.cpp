@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/timeline.h"
 #include "tools/week_tables/figures.h"
 
 using namespace weektables;
@@ -36,7 +37,7 @@ std::string StoredTable() {
 TEST(WeekTable, IsWhatTheFormulasGiveRowByRow) {
     const auto stored = Lines(StoredTable());
     const auto computed = Lines(WeekTableText(ComputeWeekFigures()));
-    ASSERT_EQ(computed.size(), 1u + kLastWeek);
+    ASSERT_EQ(computed.size(), 1u + lumerata::timeline::kLastContentWeek);
     for (std::size_t i = 0; i < computed.size(); ++i) {
         ASSERT_LT(i, stored.size()) << "data/weeks.tsv ends early; run make_week_tables";
         EXPECT_EQ(stored[i], computed[i]) << "row " << i << "; run make_week_tables";

@@ -31,7 +31,7 @@ const fs::path kSignsTable = LUMERATA_WARNING_SIGNS;
 const fs::path kSourcesList = LUMERATA_SOURCES_LIST;
 const fs::path kTextSources = LUMERATA_WEEK_TEXTS;
 const fs::path kBuiltTexts = LUMERATA_BUILT_TEXTS;
-constexpr int kWeeks = 43;
+constexpr int kWeeks = lumerata::timeline::kLastContentWeek;
 constexpr std::string_view kHeader = "id\tfrom\tto\ttier\tsource\twording\n";
 
 std::string Read(const fs::path& path) {
@@ -208,7 +208,7 @@ TEST(WarningSigns, MalformedRowsAreErrorsOnTheirLine) {
 }
 
 TEST(WarningSigns, WeeksAndDaysReadBackAsTheCalendarWritesThem) {
-    for (int day = 0; day < kWeeks * lumerata::timeline::kDaysPerWeek; ++day) {
+    for (int day = 0; day <= lumerata::timeline::LastDayOfWeek(kWeeks); ++day) {
         EXPECT_EQ(DayOfWeeksAndDays(weektables::WeeksAndDays(day)), day);
     }
     for (const std::string_view bad : {"12", "12+", "+3", "12+7", "-1+0", "a+b", "12+3x", ""}) {
@@ -224,7 +224,7 @@ TEST(HelpBlock, EachSignStandsOnceInExactlyTheWeeksItsWindowTouches) {
     for (int week = 1; week <= kWeeks; ++week) {
         texts[week] = BuiltText("mom" + std::to_string(week) + ".txt");
     }
-    const int lastShownDay = kWeeks * lumerata::timeline::kDaysPerWeek - 1;
+    const int lastShownDay = lumerata::timeline::LastDayOfWeek(kWeeks);
     for (const WarningSign& sign : signs) {
         std::set<int> weeks;
         for (int day = sign.firstDay;
@@ -240,8 +240,8 @@ TEST(HelpBlock, EachSignStandsOnceInExactlyTheWeeksItsWindowTouches) {
     const std::string headingLine = std::string("\n").append(kHelpHeading).append("\n");
     for (int week = 1; week <= kWeeks; ++week) {
         const bool any = std::any_of(signs.begin(), signs.end(), [&](const WarningSign& s) {
-            return AppliesOnAnyDay(s, weektables::FirstDayOfWeek(week),
-                                   weektables::FirstDayOfWeek(week + 1) - 1);
+            return AppliesOnAnyDay(s, lumerata::timeline::FirstDayOfWeek(week),
+                                   lumerata::timeline::LastDayOfWeek(week));
         });
         EXPECT_EQ(Occurrences(texts[week], headingLine), any ? 1u : 0u) << "week " << week;
     }
@@ -259,8 +259,8 @@ TEST(HelpBlock, ItsSourcesLineNamesOnlySourcesOfRowsInEveryBlock) {
             continue;
         }
         EXPECT_TRUE(block.back().starts_with("Источники этого раздела: ")) << "week " << week;
-        const int firstDay = weektables::FirstDayOfWeek(week);
-        const int lastDay = weektables::FirstDayOfWeek(week + 1) - 1;
+        const int firstDay = lumerata::timeline::FirstDayOfWeek(week);
+        const int lastDay = lumerata::timeline::LastDayOfWeek(week);
         for (const std::string_view key : keys) {
             EXPECT_TRUE(std::any_of(signs.begin(), signs.end(),
                                     [&](const WarningSign& s) {

@@ -144,8 +144,8 @@ private slots:
     void thePickerMovesByFieldAndOpensItsCalendar() {
         Program p;
         auto* picker = p.InSettings<QDateEdit>("datePicker");
-        int afterRight = -1, afterLeft = -1;
-        bool calendarShown = false;
+        int afterRight = -1, afterLeft = -1, afterLeftAtTheStart = -1;
+        bool calendarShown = false, calendarShownByAltDown = false;
         QFont calendarFont;
         p.WithSettings([&] {
             picker->setFocus();
@@ -154,14 +154,21 @@ private slots:
             afterRight = picker->currentSectionIndex();
             QTest::keyClick(picker, Qt::Key_Left);
             afterLeft = picker->currentSectionIndex();
+            QTest::keyClick(picker, Qt::Key_Left);
+            afterLeftAtTheStart = picker->currentSectionIndex();
             QTest::keyClick(picker, Qt::Key_F4);
             calendarShown = picker->calendarWidget()->isVisible();
             calendarFont = picker->calendarWidget()->font();
             picker->calendarWidget()->window()->hide();
+            QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
+            calendarShownByAltDown = picker->calendarWidget()->isVisible();
+            picker->calendarWidget()->window()->hide();
         });
         QCOMPARE(afterRight, 1);
         QCOMPARE(afterLeft, 0);
+        QCOMPARE(afterLeftAtTheStart, 0);
         QVERIFY(calendarShown);
+        QVERIFY(calendarShownByAltDown);
         // The calendar speaks in the dialog's regular font, not the picker's large bold one.
         QCOMPARE(calendarFont.pixelSize(), 11);
         QVERIFY(!calendarFont.bold());

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/timeline.h"
 #include "core/week_content.h"
 #include "tests/ui/test_main.h"
 #include "tests/ui/ui_harness.h"
@@ -133,7 +134,8 @@ std::vector<WeekCase> WeekCases() {
              h.dir.write("Data/Text/baby5.txt", "\r\r\r");
          },
          false, nulsAndCrsShown, QStringLiteral("\n\n\n")},
-        {"week 43", 43, both, true, Mom(43), Baby(43)},
+        {"the last week, past the selector", lumerata::timeline::kLastContentWeek, both, true,
+         Mom(lumerata::timeline::kLastContentWeek), Baby(lumerata::timeline::kLastContentWeek)},
         {"week INT_MAX", INT_MAX, both, true, Mom(INT_MAX), Baby(INT_MAX)},
     };
 }

@@ -233,13 +233,15 @@ private slots:
     void theOpenListShowsEachWeekTheKeysReach() {
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, shown);
+        constexpr int currentWeek = 28;
         UiHarness h;
         for (int week = 1; week <= lumerata::timeline::kLastSelectableWeek; ++week) {
             h.writeTexts(week);
         }
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) -
-                                       std::chrono::days{7 * 27});  // week 28 is the current one
+        mainWindow->setLastPeriodStart(
+            Midnight(2025, 6, 15) -
+            std::chrono::days{lumerata::timeline::FirstDayOfWeek(currentWeek)});
         mainWindow->show();
         auto* weeks = h.find<QComboBox>(mainWindow.get(), "weekSelector");
         weeks->showPopup();
@@ -252,7 +254,7 @@ private slots:
             QTest::keyClick(weeks->view(), Qt::Key(keys[i]));
             if (i < shown.size()) {
                 QCOMPARE(weeks->currentIndex(), shown[i]);
-                last = QStringLiteral("mom %1\n").arg(shown[i] == 0 ? 28 : shown[i]);
+                last = QStringLiteral("mom %1\n").arg(shown[i] == 0 ? currentWeek : shown[i]);
             } else {
                 last = QStringLiteral("typed");
             }
@@ -262,7 +264,7 @@ private slots:
         QTRY_VERIFY(!weeks->view()->isVisible());
         // Closing on an item no key has reached shows it, as a click on it does.
         QCOMPARE(h.text(mainWindow.get(), "motherText"),
-                 shown.isEmpty() ? QStringLiteral("mom 28\n") : last);
+                 shown.isEmpty() ? QStringLiteral("mom %1\n").arg(currentWeek) : last);
     }
 
     // A click on another item shows it once; one on the item a key has just reached, not again.

@@ -1,21 +1,18 @@
 #include "tools/week_tables/calendar.h"
 
-#include "tools/week_tables/figures.h"
+#include "core/timeline.h"
 
 namespace weektables {
+
+using lumerata::timeline::DaysOf;
+using lumerata::timeline::FirstDayOfWeek;
+using lumerata::timeline::LastDayOfWeek;
+using lumerata::timeline::WeekOfDay;
 
 int Trimester(int week) {
     const int completed = week - 1;
     return completed < 14 ? 1 : completed < 28 ? 2 : 3;
 }
-
-namespace {
-
-constexpr int Day(int weeks, int days) {
-    return lumerata::timeline::kDaysPerWeek * weeks + days;
-}
-
-}  // namespace
 
 std::string WeeksAndDays(int day) {
     return std::to_string(lumerata::timeline::WeekCount(day)) + '+' +
@@ -24,47 +21,47 @@ std::string WeeksAndDays(int day) {
 
 const std::vector<Threshold>& Thresholds() {
     static const std::vector<Threshold> thresholds{
-        {"period due; a home test works from this day", Day(4, 0), {}, "NHS"},
-        {"ectopic pregnancy usually shows", Day(3, 0), Day(12, 6), "NHS"},
-        {"NIPT possible", Day(10, 0), {}, "РОАГ 2023; patient information"},
-        {"registration at the clinic, best by", Day(11, 6), {}, "РОАГ 2023"},
-        {"first-trimester screening", Day(11, 0), Day(13, 6), "РОАГ 2023"},
-        {"second trimester begins", Day(14, 0), {}, "РОАГ 2023"},
-        {"first movements usually felt", Day(16, 0), Day(24, 0), "NHS; RCOG GTG 57"},
+        {"period due; a home test works from this day", DaysOf(4, 0), {}, "NHS"},
+        {"ectopic pregnancy usually shows", DaysOf(3, 0), DaysOf(12, 6), "NHS"},
+        {"NIPT possible", DaysOf(10, 0), {}, "РОАГ 2023; patient information"},
+        {"registration at the clinic, best by", DaysOf(11, 6), {}, "РОАГ 2023"},
+        {"first-trimester screening", DaysOf(11, 0), DaysOf(13, 6), "РОАГ 2023"},
+        {"second trimester begins", DaysOf(14, 0), {}, "РОАГ 2023"},
+        {"first movements usually felt", DaysOf(16, 0), DaysOf(24, 0), "NHS; RCOG GTG 57"},
         // The guideline's window and the earlier order's 19-21 weeks both fall in it; the doctor
         // sets the date.
-        {"mid-pregnancy scan, usually 18-21 weeks", Day(18, 0), Day(21, 6),
+        {"mid-pregnancy scan, usually 18-21 weeks", DaysOf(18, 0), DaysOf(21, 6),
          "РОАГ 2023: 18+0–20+6; 1130н, no longer in force: 19–21"},
-        {"medical criteria of a live birth apply", Day(22, 0), {}, "1687н"},
-        {"no movements felt yet: tell the doctor", Day(24, 0), {}, "NHS; RCOG GTG 57"},
-        {"glucose tolerance test", Day(24, 0), Day(28, 0), "РОАГ 2023"},
-        {"third trimester begins", Day(28, 0), {}, "РОАГ 2023"},
-        {"anti-D for Rh-negative mothers", Day(28, 0), {}, "NICE TA156"},
-        {"maternity leave for twins", Day(28, 0), {}, "Labour Code art. 255"},
-        {"go to sleep on the side", Day(28, 0), {}, "MiNESS; Tommy's; Safer Baby Bundle"},
-        {"reduced movements are urgent", Day(28, 0), {}, "RCOG GTG 57; NHS"},
+        {"medical criteria of a live birth apply", DaysOf(22, 0), {}, "1687н"},
+        {"no movements felt yet: tell the doctor", DaysOf(24, 0), {}, "NHS; RCOG GTG 57"},
+        {"glucose tolerance test", DaysOf(24, 0), DaysOf(28, 0), "РОАГ 2023"},
+        {"third trimester begins", DaysOf(28, 0), {}, "РОАГ 2023"},
+        {"anti-D for Rh-negative mothers", DaysOf(28, 0), {}, "NICE TA156"},
+        {"maternity leave for twins", DaysOf(28, 0), {}, "Labour Code art. 255"},
+        {"go to sleep on the side", DaysOf(28, 0), {}, "MiNESS; Tommy's; Safer Baby Bundle"},
+        {"reduced movements are urgent", DaysOf(28, 0), {}, "RCOG GTG 57; NHS"},
         // Screening at 30 +/- 2 weeks.
-        {"HIV test repeated", Day(28, 0), Day(32, 0), "СанПиН 3.3686-21"},
-        {"maternity leave, single baby", Day(30, 0), {}, "Labour Code art. 255"},
+        {"HIV test repeated", DaysOf(28, 0), DaysOf(32, 0), "СанПиН 3.3686-21"},
+        {"maternity leave, single baby", DaysOf(30, 0), {}, "Labour Code art. 255"},
         {"flying with twins: airlines commonly ask for a doctor's certificate",
-         Day(32, 0),
+         DaysOf(32, 0),
          {},
          "Russian clinics' and airlines' pages, second-hand; RCOG"},
-        {"third-trimester scan", Day(34, 0), Day(36, 6), "747н, as reported"},
-        {"group B streptococcus screening", Day(35, 0), Day(37, 6), "РОАГ"},
+        {"third-trimester scan", DaysOf(34, 0), DaysOf(36, 6), "747н, as reported"},
+        {"group B streptococcus screening", DaysOf(35, 0), DaysOf(37, 6), "РОАГ"},
         {"flying with one baby: airlines commonly ask for a doctor's certificate",
-         Day(36, 0),
+         DaysOf(36, 0),
          {},
          "Russian clinics' and airlines' pages, second-hand; RCOG"},
-        {"breech: turning offered, first baby", Day(36, 0), {}, "RCOG GTG 20a"},
-        {"term: early term begins, no longer preterm", Day(37, 0), {}, "WHO; ACOG 579"},
-        {"breech: turning offered, later babies", Day(37, 0), {}, "RCOG GTG 20a"},
-        {"full term begins", Day(39, 0), {}, "ACOG 579"},
-        {"planned caesarean, not before", Day(39, 0), {}, "NICE QS32; NICE NG192"},
-        {"due date (last period + 280 days)", Day(40, 0), {}, "Naegele"},
-        {"late term begins", Day(41, 0), {}, "ACOG 579"},
-        {"induction usually offered", Day(41, 0), Day(42, 0), "NICE NG207"},
-        {"post-term", Day(42, 0), {}, "ACOG 579"},
+        {"breech: turning offered, first baby", DaysOf(36, 0), {}, "RCOG GTG 20a"},
+        {"term: early term begins, no longer preterm", DaysOf(37, 0), {}, "WHO; ACOG 579"},
+        {"breech: turning offered, later babies", DaysOf(37, 0), {}, "RCOG GTG 20a"},
+        {"full term begins", DaysOf(39, 0), {}, "ACOG 579"},
+        {"planned caesarean, not before", DaysOf(39, 0), {}, "NICE QS32; NICE NG192"},
+        {"due date (last period + 280 days)", DaysOf(40, 0), {}, "Naegele"},
+        {"late term begins", DaysOf(41, 0), {}, "ACOG 579"},
+        {"induction usually offered", DaysOf(41, 0), DaysOf(42, 0), "NICE NG207"},
+        {"post-term", DaysOf(42, 0), {}, "ACOG 579"},
     };
     return thresholds;
 }
@@ -87,9 +84,9 @@ std::string ThresholdInWeek(const Threshold& t, int week) {
 
 std::string CalendarTableText() {
     std::string text = "week\tfirst_day\tlast_day\tcompleted_weeks\ttrimester\tthresholds\n";
-    for (int week = 1; week <= kLastWeek; ++week) {
+    for (int week = 1; week <= lumerata::timeline::kLastContentWeek; ++week) {
         const int first = FirstDayOfWeek(week);
-        const int last = first + 6;
+        const int last = LastDayOfWeek(week);
         std::string thresholds;
         for (const Threshold& t : Thresholds()) {
             const std::string said = ThresholdInWeek(t, week);

@@ -1,6 +1,6 @@
-// The program's calendar written once: for each week 1-43 the days after the last period it
-// covers, its completed weeks, its trimester and the thresholds that fall in it
-// (data/calendar.tsv, described in data/SOURCES.md).
+// The program's calendar written once: for each week with content the days after the last
+// period it covers (the week rule of core/timeline), its completed weeks, its trimester and the
+// thresholds that fall in it (data/calendar.tsv, described in data/SOURCES.md).
 
 #pragma once
 
@@ -8,14 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/timeline.h"
-
 namespace weektables {
-
-// The program's own week rule: week N covers days 7(N-1) to 7N-1 after the first day of the
-// last period.
-using lumerata::timeline::FirstDayOfWeek;
-using lumerata::timeline::WeekOfDay;
 
 // Trimester of the completed weeks (N-1): I to 13+6, II from 14+0, III from 28+0. The calendar
 // table is the one place that states it.

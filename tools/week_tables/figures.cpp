@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/timeline.h"
+
 namespace weektables {
 
 namespace {
@@ -133,7 +135,7 @@ int ShownWeightG(double grams) {
 
 std::vector<WeekFigures> ComputeWeekFigures() {
     std::vector<WeekFigures> rows;
-    for (int week = 1; week <= kLastWeek; ++week) {
+    for (int week = 1; week <= lumerata::timeline::kLastContentWeek; ++week) {
         WeekFigures row;
         row.week = week;
         const double weeks = MiddleOfWeek(week);

@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/timeline.h"
-
 namespace weektables {
-
-// The last week with content of its own.
-inline constexpr int kLastWeek = lumerata::timeline::kLastContentWeek;
 
 // Week N is shown from (N-1)+0 to (N-1)+6, so its middle is N - 0.5 weeks.
 constexpr double MiddleOfWeek(int week) {

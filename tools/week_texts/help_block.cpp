@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/timeline.h"
-#include "tools/week_tables/calendar.h"
 
 namespace weektexts {
 
@@ -11,21 +10,21 @@ namespace {
 
 // From 22+0 the medical criteria of birth apply (order 1687н), and a pregnant woman is seen in a
 // maternity hospital; before that, in a hospital's gynaecology department.
-constexpr int kMaternityHospitalFromDay = 22 * lumerata::timeline::kDaysPerWeek;
+constexpr int kMaternityHospitalFromDay = lumerata::timeline::DaysOf(22, 0);
 
 const char* LeadIn(Tier tier, int weekFirstDay) {
     switch (tier) {
-        case Tier::kEmergency:
+        case Tier::Emergency:
             return "Звоните 103 или 112, если:";
-        case Tier::kAdmission:
+        case Tier::Admission:
             return weekFirstDay < kMaternityHospitalFromDay
                        ? "Сразу, в любое время суток, поезжайте в приёмное отделение больницы с "
                          "гинекологическим отделением или вызовите 103, если:"
                        : "Сразу, в любое время суток, поезжайте в приёмное отделение роддома или "
                          "вызовите 103, если:";
-        case Tier::kSameDay:
+        case Tier::SameDay:
             return "В тот же день обратитесь к врачу, не дожидаясь планового приёма, если:";
-        case Tier::kNextVisit:
+        case Tier::NextVisit:
             return "Расскажите врачу женской консультации на ближайшем приёме, а если он не скоро, "
                    "позвоните раньше, если:";
     }
@@ -47,13 +46,13 @@ constexpr const char* kBlockSources =
     "британский фонд Tommy's (исследования беременности); Агентство здравоохранения Англии "
     "(Public Health England, 2019).";
 
-constexpr std::array kTiers{Tier::kEmergency, Tier::kAdmission, Tier::kSameDay, Tier::kNextVisit};
+constexpr std::array kTiers{Tier::Emergency, Tier::Admission, Tier::SameDay, Tier::NextVisit};
 
 }  // namespace
 
 std::vector<std::string> HelpBlockLines(const std::vector<WarningSign>& signs, int week) {
-    const int firstDay = weektables::FirstDayOfWeek(week);
-    const int lastDay = weektables::FirstDayOfWeek(week + 1) - 1;
+    const int firstDay = lumerata::timeline::FirstDayOfWeek(week);
+    const int lastDay = lumerata::timeline::LastDayOfWeek(week);
     std::vector<std::string> lines;
     for (const Tier tier : kTiers) {
         std::vector<const WarningSign*> items;

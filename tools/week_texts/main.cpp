@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
         }
     }
     bool ok = true;
-    for (const auto& [name, month] : checked.byFile) {
+    for (const auto& entry : checked.byFile) {
+        const std::string& name = entry.first;
         if (std::none_of(sources.begin(), sources.end(),
                          [&](const fs::path& p) { return p.filename() == name; })) {
             std::cerr << checkedFile.string() << ": " << name << " is not a week text\n";

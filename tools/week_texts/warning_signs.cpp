@@ -16,16 +16,16 @@ constexpr int kMostWeeks = 45;
 
 std::optional<Tier> TierNamed(std::string_view name) {
     if (name == "emergency") {
-        return Tier::kEmergency;
+        return Tier::Emergency;
     }
     if (name == "admission") {
-        return Tier::kAdmission;
+        return Tier::Admission;
     }
     if (name == "same_day") {
-        return Tier::kSameDay;
+        return Tier::SameDay;
     }
     if (name == "next_visit") {
-        return Tier::kNextVisit;
+        return Tier::NextVisit;
     }
     return std::nullopt;
 }
@@ -62,7 +62,7 @@ std::optional<int> DayOfWeeksAndDays(std::string_view text) {
     if (!weeks || !days || *weeks > kMostWeeks || *days >= lumerata::timeline::kDaysPerWeek) {
         return std::nullopt;
     }
-    return *weeks * lumerata::timeline::kDaysPerWeek + *days;
+    return lumerata::timeline::DaysOf(*weeks, *days);
 }
 
 bool AppliesOnAnyDay(const WarningSign& sign, int firstDay, int lastDay) {

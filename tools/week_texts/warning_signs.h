@@ -13,13 +13,13 @@
 namespace weektexts {
 
 // In the order the help block lists them: the most urgent first.
-enum class Tier { kEmergency, kAdmission, kSameDay, kNextVisit };
+enum class Tier { Emergency, Admission, SameDay, NextVisit };
 
 struct WarningSign {
     std::string id;
     int firstDay = 0;            // days after the first day of the last period
     std::optional<int> lastDay;  // empty: to the end of pregnancy
-    Tier tier = Tier::kEmergency;
+    Tier tier = Tier::Emergency;
     std::string source;   // a key of data/SOURCES.md
     std::string wording;  // reads after «если» and as an item of a list
 };

@@ -1,6 +1,6 @@
-// Saving prog.conf when the disk is full and when the program is killed halfway: the user's
-// only stored date is never lost. Where a new file cannot take the old one's place, the file is
-// written where it is, as a plain write does.
+// Replacing a file's content when the disk is full and when the program is killed halfway: the
+// old content is never lost. Where a new file cannot take the old one's place, the file is written
+// where it is, as a plain write does.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,22 +22,23 @@
 #include <random>
 #include <thread>
 
-#include "config/atomic_save.h"
-#include "config/config_file.h"
-#include "tests/support/dates.h"
+#include "core/file_write.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
-using namespace lumerata::config;
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kFileName = "saved.txt";
+const std::string kOld = "old content\r\n";
+const std::string kNew = "new content\r\n";
+
 int Temporaries(const fs::path& folder) {
     int count = 0;
     for (const std::string& name : Entries(folder)) {
-        count += name.rfind("prog.conf.tmp-", 0) == 0;
+        count += name.rfind(std::string(kFileName) + ".tmp-", 0) == 0;
     }
     return count;
 }
@@ -84,13 +85,13 @@ private:
 };
 
 // 0 when the save reported its failure, as a child process exit code.
-int SaveInChild(const fs::path& folder, DateTime day, rlim_t fileSizeLimit) {
+int SaveInChild(const fs::path& file, const std::string& content, rlim_t fileSizeLimit) {
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(SaveConfig(folder, day) ? 1 : 0);
+        ::_exit(ReplaceFileContent(file, content) ? 1 : 0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -106,37 +107,35 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
     TempDir dir;
     const std::filesystem::path folder = dir.path("disk");
     const SmallDisk disk(folder);
-    const std::string old = ConfigFileContent(Midnight(2008, 5, 15));
-    const DateTime day = Midnight(2009, 3, 1);
+    const fs::path file = folder / kFileName;
     if (disk.Mounted()) {
         std::printf("Full disk: a 64 KiB tmpfs filled to the last byte\n");
-        dir.write("disk/prog.conf", old);
+        dir.write("disk/saved.txt", kOld);
         ASSERT_TRUE(disk.Fill());
-        EXPECT_FALSE(SaveConfig(folder, day));
-        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", "prog.conf"}));
+        EXPECT_FALSE(ReplaceFileContent(file, kNew));
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", kFileName}));
     } else {
         std::printf(
             "Full disk: mounting a tmpfs was refused (%s); a 10-byte file size limit "
             "stands in for it\n",
             disk.Refusal().c_str());
-        dir.write("disk/prog.conf", old);
-        EXPECT_EQ(SaveInChild(folder, day, 10), 0);
-        EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
+        dir.write("disk/saved.txt", kOld);
+        EXPECT_EQ(SaveInChild(file, kNew, 10), 0);
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{kFileName});
     }
-    EXPECT_EQ(TempDir::read(folder / "prog.conf"), old);
+    EXPECT_EQ(TempDir::read(file), kOld);
 }
 
-// A child saves two dates in turn without end and is killed at random moments. After every kill
+// A child saves two contents in turn without end and is killed at random moments. After every kill
 // the file holds one of the two whole contents and at most the one temporary of the save that was
 // cut short is added; once those leftovers are old, the next successful save removes them.
 TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
     constexpr int kKills = 300;
     TempDir dir;
     const fs::path& folder = dir.folder();
-    const DateTime days[] = {Midnight(2008, 5, 15), Midnight(2009, 3, 1)};
-    const std::string contents[] = {ConfigFileContent(days[0]), ConfigFileContent(days[1])};
-    ASSERT_EQ(contents[0].size(), 41u);
-    ASSERT_TRUE(SaveConfig(folder, days[0]));
+    const fs::path file = folder / kFileName;
+    const std::string contents[] = {kOld, kNew};
+    ASSERT_TRUE(ReplaceFileContent(file, contents[0]));
 
     std::mt19937 random(20090301);
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
@@ -149,12 +148,12 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
             ::close(ready[0]);
             // The first save ends what an earlier kill left; only then may this one be killed.
             const char byte = 1;
-            if (!SaveConfig(folder, days[1]) || ::write(ready[1], &byte, 1) != 1) {
+            if (!ReplaceFileContent(file, contents[1]) || ::write(ready[1], &byte, 1) != 1) {
                 ::_exit(1);
             }
             // Saves until killed; the file is judged, not the results.
             for (int i = 0;; ++i) {
-                static_cast<void>(SaveConfig(folder, days[i % 2]));
+                static_cast<void>(ReplaceFileContent(file, contents[i % 2]));
             }
         }
         ::close(ready[1]);
@@ -165,7 +164,7 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 
-        const std::string now = TempDir::read(folder / "prog.conf");
+        const std::string now = TempDir::read(file);
         ASSERT_TRUE(now == contents[0] || now == contents[1])
             << "after kill " << round << ": \"" << now << "\"";
         const int temporaries = Temporaries(folder);
@@ -177,9 +176,9 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
     for (const std::string& name : Entries(folder)) {
         fs::last_write_time(folder / name, hourAgo);
     }
-    ASSERT_TRUE(SaveConfig(folder, days[1]));
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"prog.conf"});
-    EXPECT_EQ(TempDir::read(folder / "prog.conf"), contents[1]);
+    ASSERT_TRUE(ReplaceFileContent(file, contents[1]));
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{kFileName});
+    EXPECT_EQ(TempDir::read(file), contents[1]);
 }
 
 namespace {
@@ -202,13 +201,13 @@ Identity IdentityOf(const std::string& path) {
 }
 
 // The save as the other user, in a child process; 0 when it succeeded.
-int SaveAsOtherUser(const fs::path& folder, DateTime day) {
+int SaveAsOtherUser(const fs::path& file, const std::string& content) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0) {
             ::_exit(3);
         }
-        ::_exit(SaveConfig(folder, day) ? 0 : 1);
+        ::_exit(ReplaceFileContent(file, content) ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -248,13 +247,13 @@ void PrintTo(const InPlaceCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// prog.conf in a folder of its own, holding an old date; the case puts its obstacle in the way of
+// A file in a folder of its own, holding its old content; the case puts its obstacle in the way of
 // a new file taking the old one's place.
 class SaveInPlace : public testing::TestWithParam<InPlaceCase> {
 protected:
     void SetUp() override {
         m_folder = m_dir.path("app");
-        m_file = m_dir.write("app/prog.conf", ConfigFileContent(Midnight(2008, 5, 15)));
+        m_file = m_dir.write("app/saved.txt", kOld);
     }
     void TearDown() override {
         std::string ignored;
@@ -272,11 +271,10 @@ protected:
 
 }  // namespace
 
-// Each ends with the new 41 bytes in the same file, reported as saved, its owner, group and links
+// Each ends with the new content in the same file, reported as saved, its owner, group and links
 // kept, and nothing else left in the folder.
 TEST_P(SaveInPlace, WritesTheNewDateIntoTheSameFile) {
     const bool root = ::geteuid() == 0;
-    const DateTime day = Midnight(2009, 3, 1);
     bool asOtherUser = false;
     switch (GetParam().obstacle) {
         case Obstacle::ImmutableFolder: {
@@ -305,24 +303,23 @@ TEST_P(SaveInPlace, WritesTheNewDateIntoTheSameFile) {
             ASSERT_EQ(::chown(m_file.c_str(), kOtherUser, kOtherGroup), 0);
             break;
         case Obstacle::SecondHardLink:
-            ASSERT_EQ(::link(m_file.c_str(), m_dir.path("app/link.conf").c_str()), 0);
+            ASSERT_EQ(::link(m_file.c_str(), m_dir.path("app/link.txt").c_str()), 0);
             break;
     }
     const Identity before = IdentityOf(m_file);
     const std::vector<std::string> entries = Entries(m_folder);
 
     if (asOtherUser) {
-        EXPECT_EQ(SaveAsOtherUser(m_folder, day), 0);
+        EXPECT_EQ(SaveAsOtherUser(m_file, kNew), 0);
     } else {
-        EXPECT_TRUE(SaveConfig(m_folder, day));
+        EXPECT_TRUE(ReplaceFileContent(m_file, kNew));
     }
 
-    EXPECT_EQ(TempDir::read(m_file), ConfigFileContent(day));
-    EXPECT_EQ(ConfigFileContent(day).size(), 41u);
+    EXPECT_EQ(TempDir::read(m_file), kNew);
     EXPECT_TRUE(IdentityOf(m_file) == before);
     EXPECT_EQ(Entries(m_folder), entries);
     if (GetParam().obstacle == Obstacle::SecondHardLink) {
-        EXPECT_EQ(TempDir::read(m_dir.path("app/link.conf")), ConfigFileContent(day));
+        EXPECT_EQ(TempDir::read(m_dir.path("app/link.txt")), kNew);
     }
 }
 

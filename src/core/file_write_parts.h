@@ -1,13 +1,13 @@
 #pragma once
 
-// What the save of each platform (atomic_save_posix.cpp, atomic_save_windows.cpp) shares.
+// What the save of each platform (file_write_posix.cpp, file_write_windows.cpp) shares.
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
-namespace lumerata::config {
+namespace lumerata {
 
 using Path = std::filesystem::path;
 
@@ -37,4 +37,4 @@ void RemoveOldLeftovers(const Path& target);
 bool SaveByRenameOrInPlace(const Path& target, std::string_view content, bool renameKeepsTheFile,
                            const std::function<RenameOutcome()>& replaceByRename);
 
-}  // namespace lumerata::config
+}  // namespace lumerata

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "config/atomic_save.h"
-#include "config/atomic_save_parts.h"
+#include "core/file_write.h"
+#include "core/file_write_parts.h"
 
-namespace lumerata::config {
+namespace lumerata {
 
 namespace {
 
@@ -158,4 +158,4 @@ bool ReplaceFileContent(const Path& path, std::string_view content) {
     });
 }
 
-}  // namespace lumerata::config
+}  // namespace lumerata

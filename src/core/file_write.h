@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace lumerata::config {
+namespace lumerata {
 
 // Makes path hold content. Where it is safe, a new file is written beside path, flushed to disk
 // and renamed over it, so that path holds either its old or its new content, whatever happens; a
@@ -15,4 +15,4 @@ namespace lumerata::config {
 // Temporary files that an interrupted save left long ago are removed after a successful one.
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 
-}  // namespace lumerata::config
+}  // namespace lumerata

@@ -1,8 +1,8 @@
 #include <random>
 
-#include "config/atomic_save_parts.h"
+#include "core/file_write_parts.h"
 
-namespace lumerata::config {
+namespace lumerata {
 
 namespace {
 
@@ -64,4 +64,4 @@ bool SaveByRenameOrInPlace(const Path& target, std::string_view content, bool re
     return true;
 }
 
-}  // namespace lumerata::config
+}  // namespace lumerata
