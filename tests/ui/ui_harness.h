@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTest>
 
 #include <chrono>
 #include <functional>
@@ -43,6 +44,18 @@ public:
     std::vector<std::string> messages;
     // Runs as each message is shown, for a test that looks at the windows at that moment.
     std::function<void()> onMessage;
+};
+
+// A fresh program's main window, shown. Whether it has reached the screen, the test checks:
+// QVERIFY(w.waitExposed()).
+struct ShownMainWindow {
+    ShownMainWindow() { mainWindow->show(); }
+    [[nodiscard]] bool waitExposed() const {
+        return QTest::qWaitForWindowExposed(mainWindow.get());
+    }
+
+    UiHarness h;
+    std::unique_ptr<MainWindow> mainWindow = h.startMainWindow();
 };
 
 // Far longer than a dialog takes to show and be answered on a loaded machine.
