@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, text);
         UiHarness h;
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) - std::chrono::days{days});
+        mainWindow->setLastPeriodStart(kTestToday - std::chrono::days{days});
         QCOMPARE(h.find<QLabel>(mainWindow.get(), "ageLabel")->text(), text);
     }
 
@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, shown);
         UiHarness h;
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) - std::chrono::days{days});
+        mainWindow->setLastPeriodStart(kTestToday - std::chrono::days{days});
         const auto* bar = h.find<QProgressBar>(mainWindow.get(), "ageBar");
         QCOMPARE(bar->maximum(), 292);
         QCOMPARE(bar->value(), shown);
@@ -91,7 +91,7 @@ private slots:
             h.writeTexts(n);
         }
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) - std::chrono::days{days});
+        mainWindow->setLastPeriodStart(kTestToday - std::chrono::days{days});
         h.find<QPlainTextEdit>(mainWindow.get(), "motherText")
             ->setPlainText(QStringLiteral("typed"));
         mainWindow->showCurrentWeek();
@@ -229,7 +229,7 @@ private slots:
             h.writeTexts(week);
         }
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) -
+        mainWindow->setLastPeriodStart(kTestToday -
                                        std::chrono::days{7 * 27});  // week 28 is the current one
         mainWindow->show();
         auto* weeks = h.find<QComboBox>(mainWindow.get(), "weekSelector");
