@@ -82,9 +82,9 @@ void BM_RawDecodeFile(benchmark::State& state) {
     RawJpegDecoder decoder(kPictureBufferBytes);
     for (auto _ : state) {
         std::FILE* file = std::fopen(path, "rb");
-        decoder.DecodeFile(file);
+        decoder.decodeFile(file);
         std::fclose(file);
-        benchmark::DoNotOptimize(decoder.Pixels().data());
+        benchmark::DoNotOptimize(decoder.pixels().data());
     }
 }
 BENCHMARK(BM_RawDecodeFile)->DenseRange(0, 1);
@@ -105,8 +105,8 @@ void BM_RawDecodeMemory(benchmark::State& state) {
     state.SetLabel(kPictureNames[state.range(0)]);
     RawJpegDecoder decoder(kPictureBufferBytes);
     for (auto _ : state) {
-        decoder.DecodeMemory(bytes);
-        benchmark::DoNotOptimize(decoder.Pixels().data());
+        decoder.decodeMemory(bytes);
+        benchmark::DoNotOptimize(decoder.pixels().data());
     }
 }
 BENCHMARK(BM_RawDecodeMemory)->DenseRange(0, 1);

@@ -5,7 +5,7 @@
 #include <jpeglib.h>
 
 template <typename SetSource>
-void RawJpegDecoder::Decode(SetSource setSource) {
+void RawJpegDecoder::decode(SetSource setSource) {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -33,13 +33,13 @@ void RawJpegDecoder::Decode(SetSource setSource) {
     jpeg_destroy_decompress(&info);
 }
 
-void RawJpegDecoder::DecodeMemory(std::string_view fileBytes) {
-    Decode([fileBytes](jpeg_decompress_struct& info) {
+void RawJpegDecoder::decodeMemory(std::string_view fileBytes) {
+    decode([fileBytes](jpeg_decompress_struct& info) {
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(fileBytes.data()),
                      static_cast<unsigned long>(fileBytes.size()));
     });
 }
 
-void RawJpegDecoder::DecodeFile(std::FILE* file) {
-    Decode([file](jpeg_decompress_struct& info) { jpeg_stdio_src(&info, file); });
+void RawJpegDecoder::decodeFile(std::FILE* file) {
+    decode([file](jpeg_decompress_struct& info) { jpeg_stdio_src(&info, file); });
 }

@@ -12,14 +12,14 @@ class RawJpegDecoder {
 public:
     explicit RawJpegDecoder(std::size_t bufferBytes) : m_pixels(bufferBytes) {}
 
-    void DecodeMemory(std::string_view fileBytes);
-    void DecodeFile(std::FILE* file);
+    void decodeMemory(std::string_view fileBytes);
+    void decodeFile(std::FILE* file);
 
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
 
 private:
     template <typename SetSource>
-    void Decode(SetSource setSource);
+    void decode(SetSource setSource);
 
     std::vector<std::uint8_t> m_pixels;
 };

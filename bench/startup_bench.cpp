@@ -148,7 +148,7 @@ public:
             return;
         }
         m_windowManager = Spawn({"openbox"}, EnvironmentFor(m_name));
-        m_ready = m_windowManager > 0 && WaitForWindowManager();
+        m_ready = m_windowManager > 0 && waitForWindowManager();
     }
     ~VirtualDisplay() {
         if (m_display) {
@@ -160,13 +160,13 @@ public:
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-    bool Ready() const { return m_ready; }
-    const std::string& Name() const { return m_name; }
-    Display* Connection() const { return m_display; }
+    bool ready() const { return m_ready; }
+    const std::string& name() const { return m_name; }
+    Display* connection() const { return m_display; }
 
 private:
     // A window manager announces itself with this property on the root window.
-    bool WaitForWindowManager() const {
+    bool waitForWindowManager() const {
         const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
         const long long deadline = MonotonicNs() + kTimeoutNs;
         while (MonotonicNs() < deadline) {
@@ -199,7 +199,7 @@ class WindowArea {
 public:
     explicit WindowArea(Display* display) : m_display(display) {}
 
-    std::vector<char> Read() const {
+    std::vector<char> read() const {
         XImage* image = XGetImage(
             m_display, DefaultRootWindow(m_display), (kScreenWidth - kWindowWidth) / 2,
             (kScreenHeight - kWindowHeight) / 2, kWindowWidth, kWindowHeight, AllPlanes, ZPixmap);
@@ -237,10 +237,10 @@ struct Start {
 // when the window never appears or never settles.
 std::optional<Start> StartOnce(const std::vector<std::string>& command,
                                const VirtualDisplay& display, const WindowArea& area) {
-    const std::vector<char> empty = area.Read();
+    const std::vector<char> empty = area.read();
     std::vector<char> shown = empty;
     const long long start = MonotonicNs();
-    const pid_t child = Spawn(command, EnvironmentFor(display.Name()));
+    const pid_t child = Spawn(command, EnvironmentFor(display.name()));
     if (child < 0) {
         return std::nullopt;
     }
@@ -249,7 +249,7 @@ std::optional<Start> StartOnce(const std::vector<std::string>& command,
     for (;;) {
         nextPoll = std::max(nextPoll + kPollNs, MonotonicNs());
         SleepUntil(nextPoll);
-        std::vector<char> pixels = area.Read();
+        std::vector<char> pixels = area.read();
         const long long now = MonotonicNs();
         if (pixels != shown) {
             shown.swap(pixels);
@@ -263,7 +263,7 @@ std::optional<Start> StartOnce(const std::vector<std::string>& command,
     End(child);
     // The next start must find the area as empty as this one did.
     const long long deadline = MonotonicNs() + kTimeoutNs;
-    while (area.Read() != empty && MonotonicNs() < deadline) {
+    while (area.read() != empty && MonotonicNs() < deadline) {
         SleepUntil(MonotonicNs() + kPollNs);
     }
     if (lastChange == 0 || lastChange - start >= kTimeoutNs - kQuietNs) {
@@ -309,15 +309,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_symlink(LUMERATA_DATA_DIR, programFolder.path("Data"));
 
     const VirtualDisplay display;
-    if (!display.Ready()) {
+    if (!display.ready()) {
         std::fprintf(stderr, "startup_bench: could not start Xvfb with openbox\n");
         return EXIT_FAILURE;
     }
     // The pointer in a corner, away from anything that reacts to it.
-    XWarpPointer(display.Connection(), None, DefaultRootWindow(display.Connection()), 0, 0, 0, 0, 0,
+    XWarpPointer(display.connection(), None, DefaultRootWindow(display.connection()), 0, 0, 0, 0, 0,
                  0);
-    XSync(display.Connection(), False);
-    const WindowArea area(display.Connection());
+    XSync(display.connection(), False);
+    const WindowArea area(display.connection());
 
     std::vector<Contender> contenders{
         {"program", {program}, {}, {}},

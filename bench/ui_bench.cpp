@@ -74,7 +74,9 @@ public:
         return environment;
     }
 
-    lumerata::WeekPaths Week(int week) const { return lumerata::WeekFilePaths(dir.folder(), week); }
+    lumerata::WeekPaths weekPaths(int week) const {
+        return lumerata::WeekFilePaths(dir.folder(), week);
+    }
 
 private:
     TempDir dir;
@@ -193,7 +195,7 @@ int main(int argc, char** argv) {
     floorWindow.show();
     Settle();
 
-    const lumerata::WeekPaths typical = folder.Week(kTypicalWeek);
+    const lumerata::WeekPaths typical = folder.weekPaths(kTypicalWeek);
     RawJpegDecoder picture(kPictureBufferBytes);
     std::vector<char> buffer(kTextBufferBytes);
     QStringDecoder fromCp1251("windows-1251");
@@ -203,14 +205,14 @@ int main(int argc, char** argv) {
         kWeekSwitchGoal, [&] { mainWindow.showWeek(kTypicalWeek); },
         [&] {
             std::FILE* file = std::fopen(typical.picture.c_str(), "rb");
-            picture.DecodeFile(file);
+            picture.decodeFile(file);
             std::fclose(file);
             mother->setPlainText(fromCp1251(ReadInto(typical.mother, buffer)));
             baby->setPlainText(fromCp1251(ReadInto(typical.baby, buffer)));
         },
         Settle);
 
-    const QString largeText = ShownText(folder.Week(kLargeWeek).baby);
+    const QString largeText = ShownText(folder.weekPaths(kLargeWeek).baby);
     const QString typicalText = ShownText(typical.baby);
     // Both boxes go back to a typical text, so each step replaces the same content.
     Compare(

@@ -11,6 +11,9 @@ inline lumerata::DateTime Midnight(int year, int month, int day) {
     return At(year, month, day, 0, 0);
 }
 
-// The moment a test's clock reads unless the test sets another: 15 June 2025, 10:30.
-inline const lumerata::DateTime kTestNow = At(2025, 6, 15, 10, 30);
-inline constexpr int kTestYear = 2025;
+// The day a test's clock reads unless the test sets another, and the moment: 10:30 that day.
+inline constexpr lumerata::CalendarDate kTestDate{2025, 6, 15};
+inline constexpr int kTestYear = kTestDate.year;
+inline const lumerata::DateTime kTestNow = *lumerata::DateTimeOf(kTestDate, 10, 30, 0, 0);
+// The midnight that begins it.
+inline const lumerata::DateTime kTestToday = *lumerata::MidnightOf(kTestDate);

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +14,7 @@
 #include "core/cp1251.h"
 #include "core/file_read.h"
 #include "core/timeline.h"
+#include "tests/support/temp_dir.h"
 #include "tools/week_tables/calendar.h"
 #include "tools/week_texts/checked_months.h"
 #include "tools/week_texts/help_block.h"
@@ -34,14 +33,9 @@ const fs::path kBuiltTexts = LUMERATA_BUILT_TEXTS;
 constexpr int kWeeks = lumerata::timeline::kLastContentWeek;
 constexpr std::string_view kHeader = "id\tfrom\tto\ttier\tsource\twording\n";
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A built text as the program shows it, back in UTF-8 with LF line ends.
 std::string BuiltText(const std::string& name) {
-    std::string text = lumerata::cp1251::ToUtf8(Read(kBuiltTexts / name));
+    std::string text = lumerata::cp1251::ToUtf8(TempDir::read(kBuiltTexts / name));
     std::erase(text, '\r');
     return text;
 }
@@ -55,7 +49,7 @@ std::size_t Occurrences(std::string_view text, std::string_view part) {
 }
 
 std::vector<WarningSign> ProjectSigns() {
-    const auto table = ParseWarningSigns(Read(kSignsTable));
+    const auto table = ParseWarningSigns(TempDir::read(kSignsTable));
     EXPECT_TRUE(table.errors.empty());
     return table.signs;
 }
@@ -164,12 +158,12 @@ std::vector<std::string> WeekTextNames() {
 }  // namespace
 
 TEST(WarningSigns, TheTableReadsWithoutErrorAndNamesSourcesListedInSourcesMd) {
-    const auto table = ParseWarningSigns(Read(kSignsTable));
+    const auto table = ParseWarningSigns(TempDir::read(kSignsTable));
     for (const auto& error : table.errors) {
         ADD_FAILURE() << kSignsTable.string() << ":" << error.line << ": " << error.reason;
     }
     ASSERT_FALSE(table.signs.empty());
-    const std::string sources = Read(kSourcesList);
+    const std::string sources = TempDir::read(kSourcesList);
     for (const auto& sign : table.signs) {
         EXPECT_TRUE(sources.find("`" + sign.source + "`") != std::string::npos)
             << sign.id << ": source key " << sign.source << " is not in data/SOURCES.md";
@@ -333,7 +327,7 @@ TEST(WeekText, TheBlockGoesJustBeforeTheSourcesLineWhichGainsTheCheckedMonth) {
 }
 
 TEST(CheckedMonths, EveryTextHasItsMonthAndTheBuiltSourcesLineShowsIt) {
-    const auto table = ParseCheckedMonths(Read(kTextSources / "checked.tsv"));
+    const auto table = ParseCheckedMonths(TempDir::read(kTextSources / "checked.tsv"));
     EXPECT_TRUE(table.errors.empty());
     for (const std::string& name : WeekTextNames()) {
         const auto row = table.byFile.find(name);
@@ -384,7 +378,7 @@ TEST(Routing, FindsRoutingButNotPlainProse) {
 // Where to go and how fast is said only in the composed block, never in the hand-written texts.
 TEST(Routing, NoHandWrittenTextRoutesOnItsOwn) {
     for (const std::string& name : WeekTextNames()) {
-        for (const std::string& finding : RoutingFindings(Read(kTextSources / name))) {
+        for (const std::string& finding : RoutingFindings(TempDir::read(kTextSources / name))) {
             ADD_FAILURE() << "data/text/" << name << ": " << finding;
         }
     }

@@ -9,27 +9,15 @@
 
 #include "tests/ui/test_main.h"
 #include "tests/ui/ui_harness.h"
-#include "ui/about_dialog.h"
 #include "ui/picture_button.h"
-#include "ui/settings_dialog.h"
 
 namespace {
 
-struct ShownMainWindow {
-    UiHarness h;
-    std::unique_ptr<MainWindow> mainWindow = h.startMainWindow();
-    AboutDialog about{mainWindow.get()};
-    SettingsDialog settings{mainWindow.get()};
-
-    ShownMainWindow() {
-        mainWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
-    }
-
-    QAccessibleInterface* Accessible(const char* name) const {
-        return QAccessible::queryAccessibleInterface(h.find<QWidget>(mainWindow.get(), name));
-    }
-};
+// What a screen reader is given for the named control of the window.
+QAccessibleInterface* AccessibleChild(const ShownMainWindow& w, const char* name) {
+    return QAccessible::queryAccessibleInterface(
+        UiHarness::find<QWidget>(w.mainWindow.get(), name));
+}
 
 void Press(QAccessibleInterface* button) {
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -43,10 +31,11 @@ class AccessibilityTest : public QObject {
 private slots:
     void controlsWithoutTextHaveRussianNames() {
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         const QRegularExpression russian(QStringLiteral("^[\\p{Cyrillic} ]*\\p{Cyrillic}$"));
         for (const char* name : {"motherText", "babyText", "pictureView", "ageBar",
                                  "settingsButton", "helpButton", "quitButton"}) {
-            QAccessibleInterface* accessible = w.Accessible(name);
+            QAccessibleInterface* accessible = AccessibleChild(w, name);
             QVERIFY2(accessible, name);
             const QString text = accessible->text(QAccessible::Name);
             QVERIFY2(russian.match(text).hasMatch(),
@@ -57,22 +46,19 @@ private slots:
     void pictureButtonsArePushButtonsWithAPressAction_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("opens");
         QTest::newRow("settings") << "settingsButton"
-                                  << "Настройки"
-                                  << "SettingsDialog";
+                                  << "Настройки";
         QTest::newRow("help") << "helpButton"
-                              << "О программе"
-                              << "AboutDialog";
+                              << "О программе";
         QTest::newRow("quit") << "quitButton"
-                              << "Выход"
-                              << "";
+                              << "Выход";
     }
     void pictureButtonsArePushButtonsWithAPressAction() {
         QFETCH(QString, button);
         QFETCH(QString, name);
         ShownMainWindow w;
-        QAccessibleInterface* accessible = w.Accessible(qPrintable(button));
+        QVERIFY(w.waitExposed());
+        QAccessibleInterface* accessible = AccessibleChild(w, qPrintable(button));
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QVERIFY(accessible->actionInterface());
@@ -93,7 +79,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, dialog);
         ShownMainWindow w;
-        auto* picture = w.h.find<PictureButton>(w.mainWindow.get(), qPrintable(button));
+        QVERIFY(w.waitExposed());
+        auto* picture = UiHarness::find<PictureButton>(w.mainWindow.get(), qPrintable(button));
         const QPoint home = picture->pos();
         QString opened;
         QPoint whileOpen;
@@ -102,7 +89,7 @@ private slots:
             whileOpen = picture->pos();
             modal->close();
         });
-        Press(w.Accessible(qPrintable(button)));
+        Press(AccessibleChild(w, qPrintable(button)));
         QTRY_COMPARE(opened, dialog);
         // The same pressed look a click gives while its dialog is open.
         QCOMPARE(whileOpen, home + QPoint(2, 2));
@@ -111,17 +98,18 @@ private slots:
 
     void aButtonBehindAModalWindowCannotBePressed() {
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         int aboutShown = 0;
         const auto answer = WhenModalShows([&](QWidget* modal) {
             ++aboutShown;
-            Press(w.Accessible("quitButton"));
-            Press(w.Accessible("helpButton"));
-            QTest::qWait(50);
+            Press(AccessibleChild(w, "quitButton"));
+            Press(AccessibleChild(w, "helpButton"));
+            QApplication::processEvents();
             modal->close();
         });
-        Press(w.Accessible("helpButton"));
+        Press(AccessibleChild(w, "helpButton"));
         QTRY_COMPARE(aboutShown, 1);
-        QTest::qWait(50);
+        QApplication::processEvents();
         QVERIFY(w.mainWindow->isVisible());
         QCOMPARE(aboutShown, 1);
     }
@@ -140,20 +128,23 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, description);
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         w.h.writePicture(5, "comment_utf8.jpg");
         if (!fixture.isEmpty()) {
             w.h.writePicture(7, qPrintable(fixture));
         }
         w.mainWindow->showWeek(5);
         w.mainWindow->showWeek(7);
-        QAccessibleInterface* picture = w.Accessible("pictureView");
+        QAccessibleInterface* picture = AccessibleChild(w, "pictureView");
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Description), description);
     }
 
+    // Written out in full: the hint is the program's own text, kept character for character.
     void theAgeIsDescribedByItsHintAsOneText() {
         ShownMainWindow w;
-        QCOMPARE(w.Accessible("ageLabel")->text(QAccessible::Description),
+        QVERIFY(w.waitExposed());
+        QCOMPARE(AccessibleChild(w, "ageLabel")->text(QAccessible::Description),
                  QStringLiteral("В акушерстве традиционно срок беременности считается не по "
                                 "зачатию, а по дате первого дня последней менструации. В скобках "
                                 "указан срок беременности по зачатию, который примерно на 2 "
@@ -163,7 +154,8 @@ private slots:
     // Last: it ends the application's event loop.
     void pressingQuitEndsTheEventLoop() {
         ShownMainWindow w;
-        QTimer::singleShot(0, [&] { Press(w.Accessible("quitButton")); });
+        QVERIFY(w.waitExposed());
+        QTimer::singleShot(0, [&] { Press(AccessibleChild(w, "quitButton")); });
         QTimer::singleShot(5000, [] { QApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!w.mainWindow->isVisible());

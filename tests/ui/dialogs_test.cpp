@@ -32,12 +32,12 @@ struct Program {
     }
 
     template <typename T>
-    T* InSettings(const char* name) {
+    T* inSettings(const char* name) {
         return UiHarness::find<T>(settings, name);
     }
 
     // Opens the settings dialog, lets the test act in it, and closes it if it is still open.
-    void WithSettings(const std::function<void()>& act) {
+    void withSettings(const std::function<void()>& act) {
         const auto answer = WhenModalShows([&](QWidget*) {
             act();
             if (settings->isVisible()) {
@@ -98,11 +98,11 @@ private slots:
         Program p;
         QString clicked;
         for (const char* name : {"okButton", "cancelButton"}) {
-            connect(p.InSettings<QPushButton>(name), &QPushButton::clicked,
+            connect(p.inSettings<QPushButton>(name), &QPushButton::clicked,
                     [&clicked, name] { clicked = QString::fromLatin1(name); });
         }
         bool stillOpen = false;
-        p.WithSettings([&] {
+        p.withSettings([&] {
             QWidget* target = p.settings->findChild<QWidget*>(focus);
             target->setFocus();
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -114,13 +114,13 @@ private slots:
 
     void settingsFocusOrder() {
         Program p;
-        auto* ok = p.InSettings<QPushButton>("okButton");
-        auto* cancel = p.InSettings<QPushButton>("cancelButton");
-        auto* picker = p.InSettings<QDateEdit>("datePicker");
+        auto* ok = p.inSettings<QPushButton>("okButton");
+        auto* cancel = p.inSettings<QPushButton>("cancelButton");
+        auto* picker = p.inSettings<QDateEdit>("datePicker");
         QWidget* initial = nullptr;
         QList<QWidget*> walk;
         bool cancelIsDefaultOnPicker = false;
-        p.WithSettings([&] {
+        p.withSettings([&] {
             initial = QApplication::focusWidget();
             const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -143,11 +143,11 @@ private slots:
 
     void thePickerMovesByFieldAndOpensItsCalendar() {
         Program p;
-        auto* picker = p.InSettings<QDateEdit>("datePicker");
+        auto* picker = p.inSettings<QDateEdit>("datePicker");
         int afterRight = -1, afterLeft = -1, afterLeftAtTheStart = -1;
         bool calendarShown = false, calendarShownByAltDown = false;
         QFont calendarFont;
-        p.WithSettings([&] {
+        p.withSettings([&] {
             picker->setFocus();
             picker->setCurrentSectionIndex(0);
             QTest::keyClick(picker, Qt::Key_Right);
@@ -179,9 +179,9 @@ private slots:
         Program p;
         auto* weeks = UiHarness::find<QComboBox>(p.mainWindow.get(), "weekSelector");
         weeks->setCurrentIndex(5);
-        p.WithSettings([&] {
-            p.InSettings<QDateEdit>("datePicker")->setDate(QDate(2025, 6, 1));
-            QTest::keyClick(p.InSettings<QPushButton>("okButton"), Qt::Key_Return);
+        p.withSettings([&] {
+            p.inSettings<QDateEdit>("datePicker")->setDate(QDate(2025, 6, 1));
+            QTest::keyClick(p.inSettings<QPushButton>("okButton"), Qt::Key_Return);
         });
         QCOMPARE(p.mainWindow->lastPeriodStart(), Midnight(2025, 6, 1));
         QCOMPARE(UiHarness::find<QLabel>(p.mainWindow.get(), "ageLabel")->text(),
@@ -196,12 +196,12 @@ private slots:
     void cancelAndTheCloseBoxChangeNothing() {
         Program p("LASTMDAY:01/03/2025\r\n");
         const std::string before = TempDir::read(p.h.dir.path("prog.conf"));
-        auto* picker = p.InSettings<QDateEdit>("datePicker");
-        p.WithSettings([&] {
+        auto* picker = p.inSettings<QDateEdit>("datePicker");
+        p.withSettings([&] {
             picker->setDate(QDate(2020, 1, 1));
-            p.InSettings<QPushButton>("cancelButton")->click();
+            p.inSettings<QPushButton>("cancelButton")->click();
         });
-        p.WithSettings([&] {
+        p.withSettings([&] {
             QCOMPARE(picker->date(), QDate(2025, 3, 1));  // not the abandoned day
             picker->setDate(QDate(2020, 1, 1));
             p.settings->close();
@@ -221,9 +221,9 @@ private slots:
             dialogOpenAtMessage = p.settings->isVisible();
             dayAtMessage = p.mainWindow->lastPeriodStart();
         };
-        p.WithSettings([&] {
-            p.InSettings<QDateEdit>("datePicker")->setDate(QDate(2025, 6, 1));
-            p.InSettings<QPushButton>("okButton")->click();
+        p.withSettings([&] {
+            p.inSettings<QDateEdit>("datePicker")->setDate(QDate(2025, 6, 1));
+            p.inSettings<QPushButton>("okButton")->click();
         });
         QCOMPARE(p.h.messages, std::vector<std::string>{"Не удалось сохранить файл конфигурации!"});
         QVERIFY(dialogOpenAtMessage);
@@ -237,10 +237,10 @@ private slots:
         Program p;
         p.mainWindow->move(100, 80);
         QPoint first;
-        p.WithSettings([&] {
+        p.withSettings([&] {
             first = p.settings->frameGeometry().topLeft();
             p.settings->move(37, 41);
-            p.InSettings<QPushButton>("cancelButton")->setFocus();
+            p.inSettings<QPushButton>("cancelButton")->setFocus();
         });
         const QRect main = p.mainWindow->frameGeometry();
         const QSize outer = p.settings->frameGeometry().size();
@@ -249,23 +249,26 @@ private slots:
         p.mainWindow->move(300, 200);
         QPoint second;
         QWidget* focused = nullptr;
-        p.WithSettings([&] {
+        p.withSettings([&] {
             second = p.settings->pos();
             focused = QApplication::focusWidget();
         });
         QCOMPARE(second, QPoint(37, 41));
-        QCOMPARE(focused, p.InSettings<QPushButton>("cancelButton"));
+        QCOMPARE(focused, p.inSettings<QPushButton>("cancelButton"));
     }
 
     void aDateBeyondThePickerShowsTheNearestDay() {
         Program p("LASTMDAY:01/01/0001\r\n");
         QDate shown;
-        p.WithSettings([&] { shown = p.InSettings<QDateEdit>("datePicker")->date(); });
+        p.withSettings([&] { shown = p.inSettings<QDateEdit>("datePicker")->date(); });
         QCOMPARE(shown, QDate(100, 1, 1));
         QCOMPARE(p.mainWindow->lastPeriodStart(), Midnight(1, 1, 1));
     }
 
-    void aboutBoxTexts() {
+    // The About box's texts are the program's own and stay character for character as it has
+    // always shown them, the misspelt «инофрмация» too: written out here so that no edit of the
+    // form changes them unseen.
+    void theAboutBoxKeepsItsExactTexts() {
         Program p;
         auto* comments = UiHarness::find<QLabel>(p.about, "commentsLabel");
         QCOMPARE(comments->text(),

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -25,9 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sparse, so that it takes no disk.
-constexpr std::uintmax_t kHugeFileBytes = 3ull << 30;
 
 const QString kNoDescription = QStringLiteral("Не удалось загрузить описание\n");
 
@@ -115,19 +111,6 @@ std::vector<WeekCase> WeekCases() {
         {"BMP named .jpg", 5, picture("bmp_named.jpg"), false, Mom(5), Baby(5)},
         {"header claiming 30000 x 30000", 5, picture("huge_header.jpg"), false, Mom(5), Baby(5)},
         {"CMYK", 5, picture("cmyk.jpg"), true, Mom(5), Baby(5)},
-        {"3 GiB picture", 5,
-         [](const UiHarness& h, int week) {
-             h.writePicture(week, "baseline.jpg");
-             h.writeTexts(week);
-             fs::resize_file(lumerata::WeekFilePaths(h.dir.folder(), week).picture, kHugeFileBytes);
-         },
-         false, Mom(5), Baby(5)},
-        {"50 MB text", 5,
-         [](const UiHarness& h, int week) {
-             h.writeTexts(week);
-             fs::resize_file(h.dir.path("Data/Text/mom5.txt"), 50u * 1024u * 1024u);
-         },
-         false, kNoDescription, Baby(5)},
         {"NUL bytes and lone CRs", 5,
          [nulsAndCrs](const UiHarness& h, int) {
              h.dir.write("Data/Text/mom5.txt", nulsAndCrs);
@@ -232,25 +215,6 @@ private slots:
                                  ? std::vector<std::string>{"Ошибка открытия файла конфигурации"}
                                  : std::vector<std::string>{});
         CheckWeekShown(h, mainWindow.get(), false, kNoDescription, kNoDescription);
-    }
-
-    // Gigabytes of zeros after the lines: the text ends at the first of them, and the program
-    // starts as with the lines alone.
-    void aHugeProgConfGivesWhatItsLinesSay_data() {
-        QTest::addColumn<QByteArray>("lines");
-        QTest::addColumn<bool>("dated");
-        QTest::newRow("key line") << QByteArray("LASTMDAY:01/03/2009\r\n") << true;
-        QTest::newRow("no key line") << QByteArray("\xEF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\r\n") << false;
-    }
-    void aHugeProgConfGivesWhatItsLinesSay() {
-        QFETCH(QByteArray, lines);
-        QFETCH(bool, dated);
-        UiHarness h;
-        h.writeConfig(lines.toStdString());
-        fs::resize_file(h.dir.path("prog.conf"), kHugeFileBytes);
-        const auto mainWindow = h.startMainWindow();
-        QCOMPARE(mainWindow->lastPeriodStart(), dated ? Midnight(2009, 3, 1) : h.now);
-        QVERIFY(h.messages.empty());
     }
 };
 

@@ -16,23 +16,16 @@
 
 namespace {
 
-// The main window, shown; counts the times the About box opens and where the
-// help picture stood while it was open.
-struct ShownMainWindow {
-    UiHarness h;
-    std::unique_ptr<MainWindow> mainWindow = h.startMainWindow();
+// The shown main window and its help picture; counts the times the About box opens and where
+// the picture stood while it was open.
+struct HelpWindow : ShownMainWindow {
     PictureButton* help = UiHarness::find<PictureButton>(mainWindow.get(), "helpButton");
     int aboutShown = 0;
     std::unique_ptr<QObject> pendingAnswer;
     QPoint helpWhileOpen;
 
-    ShownMainWindow() {
-        mainWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
-    }
-
     // Answers the next About box, if one opens, by closing it.
-    void CloseAboutWhenItOpens() {
+    void closeAboutWhenItOpens() {
         pendingAnswer = WhenModalShows([this](QWidget* modal) {
             ++aboutShown;
             helpWhileOpen = help->pos();
@@ -66,6 +59,7 @@ class MainWindowTest : public QObject {
 private slots:
     void layoutFacts() {
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         QCOMPARE(w.mainWindow->size(), QSize(678, 472));
         QVERIFY(w.mainWindow->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w.mainWindow->windowTitle(), QStringLiteral("Лумерата"));
@@ -87,6 +81,7 @@ private slots:
 
     void tabWalksTheTwoTextsAndTheSelectorOnly() {
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         auto* mother = UiHarness::find<QPlainTextEdit>(w.mainWindow.get(), "motherText");
         auto* baby = UiHarness::find<QPlainTextEdit>(w.mainWindow.get(), "babyText");
         auto* weeks = UiHarness::find<QComboBox>(w.mainWindow.get(), "weekSelector");
@@ -127,13 +122,14 @@ private slots:
         QFETCH(QPoint, release);
         QFETCH(int, button);
         QFETCH(int, opened);
-        ShownMainWindow w;
+        HelpWindow w;
+        QVERIFY(w.waitExposed());
         const QPoint home = w.help->pos();
         const auto mouseButton = static_cast<Qt::MouseButton>(button);
         // Points are in the main window, which does not move.
         const QPoint pressAt = w.help->mapTo(w.mainWindow.get(), press);
         const QPoint releaseAt = w.help->mapTo(w.mainWindow.get(), release);
-        w.CloseAboutWhenItOpens();
+        w.closeAboutWhenItOpens();
         QTest::mousePress(w.mainWindow->window()->windowHandle(), mouseButton, {}, pressAt);
         QCOMPARE(w.help->pos(), home + QPoint(2, 2));
         QTest::mouseRelease(w.mainWindow->window()->windowHandle(), mouseButton, {}, releaseAt);
@@ -145,22 +141,24 @@ private slots:
     }
 
     void aDoubleClickOpensTheAboutBoxOnce() {
-        ShownMainWindow w;
+        HelpWindow w;
+        QVERIFY(w.waitExposed());
         const QPoint home = w.help->pos();
         const QPoint at = w.help->mapTo(w.mainWindow.get(), QPoint(16, 16));
         QWindow* window = w.mainWindow->windowHandle();
         PressedMoves moves(w.help, home + QPoint(2, 2));
         // The first click opens the box; the second press arrives as a double click.
-        w.CloseAboutWhenItOpens();
+        w.closeAboutWhenItOpens();
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-        QTest::qWait(50);
+        QApplication::processEvents();
         QCOMPARE(w.aboutShown, 1);
         QCOMPARE(moves.count, 2);
         QCOMPARE(w.help->pos(), home);
     }
 
     void aPressCancelledByAnotherWindowMovesBackWithoutAClick() {
-        ShownMainWindow w;
+        HelpWindow w;
+        QVERIFY(w.waitExposed());
         w.mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.mainWindow.get()));
         const QPoint home = w.help->pos();
@@ -171,9 +169,9 @@ private slots:
         other.show();
         other.activateWindow();
         QTRY_COMPARE(w.help->pos(), home);
-        w.CloseAboutWhenItOpens();
+        w.closeAboutWhenItOpens();
         QTest::mouseRelease(w.mainWindow->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::qWait(30);
+        QApplication::processEvents();
         QCOMPARE(w.aboutShown, 0);
         QCOMPARE(w.help->pos(), home);
     }
@@ -193,6 +191,7 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(bool, moves);
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         const QPoint start = w.mainWindow->pos();
         QWindow* window = w.mainWindow->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, press);
@@ -203,8 +202,11 @@ private slots:
         QCOMPARE(w.mainWindow->pos(), moves ? start + QPoint(40, 25) : start);
     }
 
+    // The hint is the program's own text, kept character for character: its length, its five
+    // lines and its ends are pinned here, its words in accessibility_test.cpp.
     void theAgeHasAFiveLineHint() {
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         auto* age = UiHarness::find<QLabel>(w.mainWindow.get(), "ageLabel");
         const QString hint = age->toolTip();
         QCOMPARE(hint.size(), 204);
@@ -271,6 +273,7 @@ private slots:
     // Last: it ends the application's event loop.
     void quittingEndsTheEventLoopWithZeroAndWritesNothing() {
         ShownMainWindow w;
+        QVERIFY(w.waitExposed());
         auto* quit = UiHarness::find<PictureButton>(w.mainWindow.get(), "quitButton");
         const QPoint home = quit->pos();
         QTimer::singleShot(0, [&] {

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,26 @@ public:
     std::function<void()> onMessage;
 };
 
-// Runs action once the next modal window is up, so a test can answer a dialog it opens. The
-// watch ends with the returned object, so one whose dialog never came cannot act in a later test.
-[[nodiscard]] std::unique_ptr<QObject> WhenModalShows(std::function<void(QWidget* modal)> action);
+// A fresh program's main window, shown. Whether it has reached the screen, the test checks:
+// QVERIFY(w.waitExposed()).
+struct ShownMainWindow {
+    ShownMainWindow() { mainWindow->show(); }
+    [[nodiscard]] bool waitExposed() const {
+        return QTest::qWaitForWindowExposed(mainWindow.get());
+    }
+
+    UiHarness h;
+    std::unique_ptr<MainWindow> mainWindow = h.startMainWindow();
+};
+
+// Far longer than a dialog takes to show and be answered on a loaded machine.
+inline constexpr std::chrono::milliseconds kModalDeadline{10'000};
+
+// Runs action once the next modal window is up and active, so a test can answer a dialog it
+// opens. Should no modal window be up by the deadline, or the one the action was given still be
+// open, the test fails: the visible windows are printed and the modal one is closed, so that the
+// exec() the test is blocked in returns. The watch ends with the returned object, so one whose
+// dialog never came cannot act in a later test.
+[[nodiscard]] std::unique_ptr<QObject> WhenModalShows(
+    std::function<void(QWidget* modal)> action,
+    std::chrono::milliseconds deadline = kModalDeadline);

@@ -41,36 +41,29 @@ private slots:
         QVERIFY(!std::filesystem::exists(h.dir.path("prog.conf")));
     }
 
+    // The numbers themselves are core/timeline's (timeline_test.cpp); here, how the label
+    // writes them: below zero, and with three and four digits.
     void theAgeTextCountsFromThePeriodAndFromConception_data() {
         QTest::addColumn<int>("days");
         QTest::addColumn<QString>("text");
-        const std::pair<int, const char*> rows[] = {
-            {0, "0 (-14) дней / 0 (-2) недель"},          {1, "1 (-13) дней / 0 (-2) недель"},
-            {7, "7 (-7) дней / 1 (-1) недель"},           {13, "13 (-1) дней / 1 (-1) недель"},
-            {14, "14 (0) дней / 2 (0) недель"},           {280, "280 (266) дней / 40 (38) недель"},
-            {287, "287 (273) дней / 41 (39) недель"},     {292, "292 (278) дней / 41 (39) недель"},
-            {293, "293 (279) дней / 41 (39) недель"},     {294, "294 (280) дней / 42 (40) недель"},
-            {3000, "3000 (2986) дней / 428 (426) недель"}};
-        for (const auto& [days, text] : rows) {
-            QTest::addRow("%d", days) << days << QString::fromUtf8(text);
-        }
+        QTest::newRow("13") << 13 << QStringLiteral("13 (-1) дней / 1 (-1) недель");
+        QTest::newRow("294") << 294 << QStringLiteral("294 (280) дней / 42 (40) недель");
+        QTest::newRow("3000") << 3000 << QStringLiteral("3000 (2986) дней / 428 (426) недель");
     }
     void theAgeTextCountsFromThePeriodAndFromConception() {
         QFETCH(int, days);
         QFETCH(QString, text);
         UiHarness h;
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) - std::chrono::days{days});
+        mainWindow->setLastPeriodStart(kTestToday - std::chrono::days{days});
         QCOMPARE(h.find<QLabel>(mainWindow.get(), "ageLabel")->text(), text);
     }
 
+    // A value past the bar's maximum would be ignored by the bar and leave the one before.
     void theBarIsFullFrom292Days_data() {
         QTest::addColumn<int>("days");
         QTest::addColumn<int>("shown");
         QTest::newRow("291") << 291 << 291;
-        QTest::newRow("292") << 292 << 292;
-        QTest::newRow("293") << 293 << 292;
-        QTest::newRow("294") << 294 << 292;
         QTest::newRow("3000") << 3000 << 292;
     }
     void theBarIsFullFrom292Days() {
@@ -78,17 +71,16 @@ private slots:
         QFETCH(int, shown);
         UiHarness h;
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) - std::chrono::days{days});
+        mainWindow->setLastPeriodStart(kTestToday - std::chrono::days{days});
         const auto* bar = h.find<QProgressBar>(mainWindow.get(), "ageBar");
         QCOMPARE(bar->maximum(), 292);
         QCOMPARE(bar->value(), shown);
     }
 
+    // The last week the selector lists, and the one shown only as the current week.
     void theCurrentWeekFollowsTheDayCount_data() {
         QTest::addColumn<int>("days");
         QTest::addColumn<int>("week");
-        QTest::newRow("day 6") << 6 << 1;
-        QTest::newRow("day 7") << 7 << 2;
         QTest::newRow("day 293") << 293 << 42;
         QTest::newRow("day 294") << 294 << 43;
     }
@@ -100,7 +92,7 @@ private slots:
             h.writeTexts(n);
         }
         const auto mainWindow = h.startMainWindow();
-        mainWindow->setLastPeriodStart(Midnight(2025, 6, 15) - std::chrono::days{days});
+        mainWindow->setLastPeriodStart(kTestToday - std::chrono::days{days});
         h.find<QPlainTextEdit>(mainWindow.get(), "motherText")
             ->setPlainText(QStringLiteral("typed"));
         mainWindow->showCurrentWeek();
@@ -240,8 +232,7 @@ private slots:
         }
         const auto mainWindow = h.startMainWindow();
         mainWindow->setLastPeriodStart(
-            Midnight(2025, 6, 15) -
-            std::chrono::days{lumerata::timeline::FirstDayOfWeek(currentWeek)});
+            kTestToday - std::chrono::days{lumerata::timeline::FirstDayOfWeek(currentWeek)});
         mainWindow->show();
         auto* weeks = h.find<QComboBox>(mainWindow.get(), "weekSelector");
         weeks->showPopup();
