@@ -1,23 +1,21 @@
 // Writes the week tables the texts and pictures are made from.
 // usage: make_week_tables <weeks.tsv> <calendar.tsv>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "core/file_write.h"
 #include "tools/week_tables/calendar.h"
 #include "tools/week_tables/figures.h"
 
 namespace {
 
 bool Write(const char* path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
+    if (!lumerata::ReplaceFileContent(path, text)) {
         std::cerr << path << ": cannot write\n";
+        return false;
     }
-    return static_cast<bool>(out);
+    return true;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "core/cp1251.h"
 #include "core/file_read.h"
+#include "core/file_write.h"
 #include "tools/week_texts/checked_months.h"
 #include "tools/week_texts/help_block.h"
 #include "tools/week_texts/warning_signs.h"
@@ -49,7 +50,10 @@ bool WriteCp1251(const fs::path& source, const std::string& utf8, const fs::path
         out += *bytes;
         out += "\r\n";
     }
-    std::ofstream(target, std::ios::binary) << out;
+    if (!lumerata::ReplaceFileContent(target, out)) {
+        std::cerr << target.string() << ": cannot write\n";
+        return false;
+    }
     return true;
 }
 
