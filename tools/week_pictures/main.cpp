@@ -35,7 +35,7 @@ constexpr Output kOutputs[] = {{1, "", 25000}, {2, "@2x", 80000}};
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Runs during the build, where there is no display.
+    // Draws without a display, in the build as when run by hand: the one place this is set.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QGuiApplication app(argc, argv);
 
