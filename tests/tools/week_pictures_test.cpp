@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/picture_description.h"
+#include "core/timeline.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/card.h"
 #include "tools/week_pictures/child.h"
@@ -37,6 +38,7 @@
 #include "tools/week_pictures/womb.h"
 
 using namespace weekpictures;
+using lumerata::timeline::kLastContentWeek;
 
 namespace {
 
@@ -385,7 +387,7 @@ TEST_F(WeekPictures, TheCordLeavesTheNavelOverTheBodyClearOfTheFace) {
         });
         EXPECT_FALSE(cordShows(under, child.navel));
     }
-    for (int week = 8; week <= kWeeks; ++week) {
+    for (int week = 8; week <= kLastContentWeek; ++week) {
         SCOPED_TRACE(week);
         const ScenePlan& plan = *PlanOf(all, week);
         const ChildPlacement child = PlaceChildInScene(plan);
@@ -417,7 +419,7 @@ TEST_F(WeekPictures, TheCordLeavesTheNavelOverTheBodyClearOfTheFace) {
 }
 
 TEST(Art, EveryDrawingLoadsAndTheChildHasItsAnchors) {
-    for (int week = 6; week <= kWeeks; ++week) {
+    for (int week = 6; week <= kLastContentWeek; ++week) {
         SCOPED_TRACE(week);
         const QString child = ChildArtFor(week);
         EXPECT_TRUE(ArtLoads(child)) << child.toStdString();
@@ -426,7 +428,7 @@ TEST(Art, EveryDrawingLoadsAndTheChildHasItsAnchors) {
         }
         EXPECT_EQ(ArtAnchor(child, QStringLiteral("cordExit")).has_value(), week >= 8);
     }
-    for (int week = 1; week <= kWeeks; ++week) {
+    for (int week = 1; week <= kLastContentWeek; ++week) {
         EXPECT_TRUE(ArtLoads(MotherArtFor(week))) << week;
     }
 }
@@ -540,7 +542,7 @@ TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {
         return QRectF();
     }();
     ASSERT_FALSE(fourKg.isEmpty());
-    for (int n = 13; n <= kWeeks; ++n) {
+    for (int n = 13; n <= kLastContentWeek; ++n) {
         SCOPED_TRACE(n);
         const QRectF fundus = TextInk(TextRole::Caption, area::kFiguresLeft, area::kFundusBaseline,
                                       FundusText(n), Align::Left);
@@ -764,7 +766,7 @@ TEST_F(WeekPictures, RenderingIsRepeatableByteForByte) {
 }
 
 TEST_F(WeekPictures, FilesAreSmallBaselineJpegsDescribedInOneComment) {
-    for (int n = 1; n <= kWeeks; ++n) {
+    for (int n = 1; n <= kLastContentWeek; ++n) {
         SCOPED_TRACE(n);
         QFile file(QString::fromStdString(kPictures + "/" + std::to_string(n) + ".jpg"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

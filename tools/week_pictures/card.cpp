@@ -1,5 +1,6 @@
 #include "tools/week_pictures/card.h"
 
+#include "core/timeline.h"
 #include "tools/week_pictures/mother.h"
 #include "tools/week_pictures/palette.h"
 #include "tools/week_pictures/text.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 
 namespace weekpictures {
+
+using lumerata::timeline::kLastContentWeek;
 
 namespace {
 
@@ -26,7 +29,7 @@ QRectF WeightPlot() {
 }
 
 qreal WeekX(const QRectF& plot, int firstWeek, double week) {
-    return plot.left() + (week - firstWeek) / (kWeeks - firstWeek) * plot.width();
+    return plot.left() + (week - firstWeek) / (kLastContentWeek - firstWeek) * plot.width();
 }
 
 // Zoom mark, bar and the bar's label on one line, ending at the card's right text edge.
@@ -97,8 +100,8 @@ void DrawHeader(QPainter& p, const std::vector<Week>& weeks, const Week& w) {
 
     // Where this week sits among all of them: three trimester bands, filled up to this week.
     const qreal y = area::kProgressTop;
-    const qreal step = (area::kRight - area::kLeft) / kWeeks;
-    int bounds[4] = {0, 0, 0, kWeeks};
+    const qreal step = (area::kRight - area::kLeft) / kLastContentWeek;
+    int bounds[4] = {0, 0, 0, kLastContentWeek};
     for (const Week& k : weeks) {
         if (k.trimester == 1) {
             bounds[1] = k.number;
@@ -223,11 +226,11 @@ std::vector<PlacedText> WeightAxisLabels(int firstWeek) {
     // «4 кг» right of the plot, low enough to keep clear of the line above it.
     std::vector<PlacedText> out{{TextRole::Caption, area::kRight - 1.0, plot.top() + 8.0,
                                  QStringLiteral("4 кг"), Align::Right}};
-    for (int wk = 10; wk <= kWeeks; wk += 10) {
+    for (int wk = 10; wk <= kLastContentWeek; wk += 10) {
         if (wk >= firstWeek) {
             const qreal x = std::round(xOf(wk)) + 0.5;
-            const QString label =
-                wk + 10 > kWeeks ? QStringLiteral("%1 нед.").arg(wk) : QString::number(wk);
+            const QString label = wk + 10 > kLastContentWeek ? QStringLiteral("%1 нед.").arg(wk)
+                                                             : QString::number(wk);
             // The unit trails the last number, so the number itself stays under its tick.
             const qreal left = x - TextWidth(TextRole::Caption, QString::number(wk)) / 2.0;
             // Baseline above the bottom line by the descent of «д».
@@ -241,7 +244,7 @@ void DrawWeightCurve(QPainter& p, const std::vector<Week>& weeks, const Week& w)
     if (!w.weightG) {
         return;
     }
-    int first = kWeeks;
+    int first = kLastContentWeek;
     for (const Week& k : weeks) {
         if (k.weightG) {
             first = std::min(first, k.number);
@@ -263,7 +266,7 @@ void DrawWeightCurve(QPainter& p, const std::vector<Week>& weeks, const Week& w)
     p.setPen(QPen(QColor(0x8a, 0x94, 0x98), 1.0));
     p.drawLine(QPointF(plot.left(), plot.bottom() + 0.5),
                QPointF(plot.right(), plot.bottom() + 0.5));
-    for (int wk = 10; wk <= kWeeks; wk += 10) {
+    for (int wk = 10; wk <= kLastContentWeek; wk += 10) {
         if (wk >= first) {
             const qreal x = std::round(xOf(wk)) + 0.5;
             p.drawLine(QPointF(x, plot.bottom() + 1.0), QPointF(x, plot.bottom() + 2.0));

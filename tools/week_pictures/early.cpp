@@ -1,5 +1,6 @@
 #include "tools/week_pictures/early.h"
 
+#include "core/timeline.h"
 #include "tools/week_pictures/palette.h"
 #include "tools/week_pictures/text.h"
 
@@ -59,8 +60,9 @@ void DrawCycle(QPainter& p, int week) {
     constexpr int kDays = 28;
     constexpr int kPeriodDays = 5;
     constexpr int kOvulationDay = 14;
-    const int firstDay = (week - 1) * 7 + 1;
-    const int lastDay = firstDay + 6;
+    // The cycle's days are counted from 1, the term's from 0.
+    const int firstDay = lumerata::timeline::FirstDayOfWeek(week) + 1;
+    const int lastDay = lumerata::timeline::LastDayOfWeek(week) + 1;
 
     // Band under the days of this week.
     const qreal dayDeg = 360.0 / kDays;

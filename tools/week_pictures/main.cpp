@@ -4,6 +4,7 @@
 //
 // Usage: make_week_pictures <weeks.tsv> <calendar.tsv> <sizes.tsv> <output-folder>
 
+#include "core/timeline.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/jpeg_file.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 
 using namespace weekpictures;
+using lumerata::timeline::kLastContentWeek;
 
 namespace {
 
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (int week = 1; week <= kWeeks; ++week) {
+    for (int week = 1; week <= kLastContentWeek; ++week) {
         for (const QString& art : {ChildArtFor(week), MotherArtFor(week)}) {
             if (!ArtLoads(art)) {
                 std::fprintf(stderr, "drawing '%s' missing or broken\n", qPrintable(art));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDropWeek = 38;
 // The week that opens at 42+0, when the pregnancy is post-term.
-constexpr int kPostTermWeek = lumerata::timeline::WeekOfDay(42 * lumerata::timeline::kDaysPerWeek);
+constexpr int kPostTermWeek = lumerata::timeline::WeekOfDay(lumerata::timeline::DaysOf(42, 0));
 
 // The first week of each drawn stage of the belly; the file is art/mother_<week>.svg.
 constexpr std::array kBellyStages{1, kFirstLandmarkWeek, 18, 22, 26, 30, 34, kDropWeek};

@@ -1,5 +1,6 @@
 #include "tools/week_pictures/week_card.h"
 
+#include "core/timeline.h"
 #include "tools/week_pictures/card.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/early.h"
@@ -87,13 +88,13 @@ QImage RenderWeek(const std::vector<Week>& weeks, const Week& w, const ScenePlan
 QString DescribeWeek(const Week& w, const ScenePlan* plan) {
     const QString head = QStringLiteral("Неделя %1. ").arg(w.number);
     if (w.number <= 2) {
-        const int first = (w.number - 1) * 7 + 1;
         return head + QStringLiteral(
                           "Схема цикла: отмечены дни %1–%2, месячные и овуляция. "
                           "Зачатия ещё нет: срок считают с первого дня последних "
                           "месячных. %3")
-                          .arg(first)
-                          .arg(first + 6)
+                          // The cycle's days are counted from 1, the term's from 0.
+                          .arg(lumerata::timeline::FirstDayOfWeek(w.number) + 1)
+                          .arg(lumerata::timeline::LastDayOfWeek(w.number) + 1)
                           .arg(MotherWords(w.number));
     }
     if (w.number == 3) {

@@ -5,7 +5,11 @@
 
 #include <cmath>
 
+#include "core/timeline.h"
+
 namespace weekpictures {
+
+using lumerata::timeline::kLastContentWeek;
 
 namespace {
 
@@ -64,7 +68,7 @@ WeekTable ReadWeekTable(const QString& path) {
         table.error = lines.error;
         return table;
     }
-    std::vector<std::optional<Week>> byNumber(kWeeks);
+    std::vector<std::optional<Week>> byNumber(kLastContentWeek);
     const auto fail = [&](int row, const QString& what) {
         table.error = QStringLiteral("%1:%2: %3").arg(path).arg(lines.numbers[row]).arg(what);
         return table;
@@ -78,7 +82,7 @@ WeekTable ReadWeekTable(const QString& path) {
         bool ok = false;
         Week w;
         w.number = c[0].toInt(&ok);
-        if (!ok || w.number < 1 || w.number > kWeeks) {
+        if (!ok || w.number < 1 || w.number > kLastContentWeek) {
             return fail(row, QStringLiteral("bad week number '%1'").arg(c[0]));
         }
         if (byNumber[w.number - 1]) {
@@ -113,7 +117,7 @@ WeekTable ReadWeekTable(const QString& path) {
         w.weightExtrapolated = c[6].contains(QLatin1String("weight extrapolated"));
         byNumber[w.number - 1] = w;
     }
-    for (int n = 1; n <= kWeeks; ++n) {
+    for (int n = 1; n <= kLastContentWeek; ++n) {
         if (!byNumber[n - 1]) {
             table.error = QStringLiteral("%1: week %2 is missing").arg(path).arg(n);
             return table;

@@ -7,12 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/timeline.h"
-
 namespace weekpictures {
-
-// Every week the program has content for has a picture.
-constexpr int kWeeks = lumerata::timeline::kLastContentWeek;
 
 struct Week {
     int number = 0;
