@@ -9,9 +9,13 @@ using lumerata::timeline::FirstDayOfWeek;
 using lumerata::timeline::LastDayOfWeek;
 using lumerata::timeline::WeekOfDay;
 
+static_assert(kSecondTrimesterFromDay % lumerata::timeline::kDaysPerWeek == 0 &&
+              kThirdTrimesterFromDay % lumerata::timeline::kDaysPerWeek == 0 &&
+              kLiveBirthCriteriaFromDay % lumerata::timeline::kDaysPerWeek == 0);
+
 int Trimester(int week) {
-    const int completed = week - 1;
-    return completed < 14 ? 1 : completed < 28 ? 2 : 3;
+    const int first = FirstDayOfWeek(week);
+    return first < kSecondTrimesterFromDay ? 1 : first < kThirdTrimesterFromDay ? 2 : 3;
 }
 
 std::string WeeksAndDays(int day) {
@@ -26,16 +30,16 @@ const std::vector<Threshold>& Thresholds() {
         {"NIPT possible", DaysOf(10, 0), {}, "РОАГ 2023; patient information"},
         {"registration at the clinic, best by", DaysOf(11, 6), {}, "РОАГ 2023"},
         {"first-trimester screening", DaysOf(11, 0), DaysOf(13, 6), "РОАГ 2023"},
-        {"second trimester begins", DaysOf(14, 0), {}, "РОАГ 2023"},
+        {"second trimester begins", kSecondTrimesterFromDay, {}, "РОАГ 2023"},
         {"first movements usually felt", DaysOf(16, 0), DaysOf(24, 0), "NHS; RCOG GTG 57"},
         // The guideline's window and the earlier order's 19-21 weeks both fall in it; the doctor
         // sets the date.
         {"mid-pregnancy scan, usually 18-21 weeks", DaysOf(18, 0), DaysOf(21, 6),
          "РОАГ 2023: 18+0–20+6; 1130н, no longer in force: 19–21"},
-        {"medical criteria of a live birth apply", DaysOf(22, 0), {}, "1687н"},
+        {"medical criteria of a live birth apply", kLiveBirthCriteriaFromDay, {}, "1687н"},
         {"no movements felt yet: tell the doctor", DaysOf(24, 0), {}, "NHS; RCOG GTG 57"},
         {"glucose tolerance test", DaysOf(24, 0), DaysOf(28, 0), "РОАГ 2023"},
-        {"third trimester begins", DaysOf(28, 0), {}, "РОАГ 2023"},
+        {"third trimester begins", kThirdTrimesterFromDay, {}, "РОАГ 2023"},
         {"anti-D for Rh-negative mothers", DaysOf(28, 0), {}, "NICE TA156"},
         {"maternity leave for twins", DaysOf(28, 0), {}, "Labour Code art. 255"},
         {"go to sleep on the side", DaysOf(28, 0), {}, "MiNESS; Tommy's; Safer Baby Bundle"},

@@ -8,10 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "core/timeline.h"
+
 namespace weektables {
 
-// Trimester of the completed weeks (N-1): I to 13+6, II from 14+0, III from 28+0. The calendar
-// table is the one place that states it.
+// The boundaries the calendar table and the composed texts both follow, each on a week's first
+// day, so that a week falls wholly on one side.
+inline constexpr int kSecondTrimesterFromDay = lumerata::timeline::DaysOf(14, 0);
+inline constexpr int kThirdTrimesterFromDay = lumerata::timeline::DaysOf(28, 0);
+// From 22+0 the medical criteria of a live birth apply (order 1687н): a pregnant woman is then
+// seen in a maternity hospital, before it in a hospital's gynaecology department.
+inline constexpr int kLiveBirthCriteriaFromDay = lumerata::timeline::DaysOf(22, 0);
+
+// Trimester of the week: I to 13+6, II from 14+0, III from 28+0. The calendar table is the one
+// place that states it.
 int Trimester(int week);
 
 // "36+0": completed weeks and days.

@@ -3,21 +3,18 @@
 #include <array>
 
 #include "core/timeline.h"
+#include "tools/week_tables/calendar.h"
 
 namespace weektexts {
 
 namespace {
-
-// From 22+0 the medical criteria of birth apply (order 1687н), and a pregnant woman is seen in a
-// maternity hospital; before that, in a hospital's gynaecology department.
-constexpr int kMaternityHospitalFromDay = lumerata::timeline::DaysOf(22, 0);
 
 const char* LeadIn(Tier tier, int weekFirstDay) {
     switch (tier) {
         case Tier::Emergency:
             return "Звоните 103 или 112, если:";
         case Tier::Admission:
-            return weekFirstDay < kMaternityHospitalFromDay
+            return weekFirstDay < weektables::kLiveBirthCriteriaFromDay
                        ? "Сразу, в любое время суток, поезжайте в приёмное отделение больницы с "
                          "гинекологическим отделением или вызовите 103, если:"
                        : "Сразу, в любое время суток, поезжайте в приёмное отделение роддома или "
