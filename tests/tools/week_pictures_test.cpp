@@ -36,6 +36,7 @@
 #include "tools/week_pictures/week_card.h"
 #include "tools/week_pictures/week_table.h"
 #include "tools/week_pictures/womb.h"
+#include "tools/week_tables/figures.h"
 
 using namespace weekpictures;
 using lumerata::timeline::kLastContentWeek;
@@ -182,24 +183,6 @@ const ScenePlan* PlanOf(const std::vector<ScenePlan>& all, int week) {
 
 }  // namespace
 
-TEST(DisplayRule, LengthsAndWeightsAsTextsAndCardsPrintThem) {
-    const std::vector<std::pair<double, const char*>> lengths{
-        {0.2, "2 мм"},   {0.5, "5 мм"},   {0.96, "1,0 см"}, {1.0, "1,0 см"},
-        {1.6, "1,6 см"}, {7.0, "7,0 см"}, {9.94, "9,9 см"}, {14.4, "14 см"},
-        {23.7, "24 см"}, {25.5, "26 см"}, {36.5, "37 см"},  {53.5, "54 см"},
-    };
-    for (const auto& [cm, shown] : lengths) {
-        EXPECT_EQ(LengthShown(cm).toStdString(), shown) << cm;
-    }
-    const std::vector<std::pair<int, const char*>> weights{
-        {35, "35 г"},     {999, "999 г"},   {1000, "1,0 кг"}, {1055, "1,1 кг"},
-        {1949, "1,9 кг"}, {1950, "2,0 кг"}, {3934, "3,9 кг"},
-    };
-    for (const auto& [g, shown] : weights) {
-        EXPECT_EQ(WeightShown(g).toStdString(), shown) << g;
-    }
-}
-
 TEST_F(WeekPictures, EveryWeekFromFiveHasItsOwnFiguresAsAgreed) {
     // The agreed table the week texts print too.
     const std::map<int, std::pair<const char*, const char*>> agreed{
@@ -220,8 +203,8 @@ TEST_F(WeekPictures, EveryWeekFromFiveHasItsOwnFiguresAsAgreed) {
     for (const auto& [n, figures] : agreed) {
         const Week& w = week(n);
         ASSERT_TRUE(w.lengthCm) << n;
-        EXPECT_EQ(LengthShown(*w.lengthCm).toStdString(), figures.first) << n;
-        EXPECT_EQ(w.weightG ? WeightShown(*w.weightG).toStdString() : "", figures.second) << n;
+        EXPECT_EQ(weektables::LengthText(*w.lengthCm), figures.first) << n;
+        EXPECT_EQ(w.weightG ? weektables::WeightText(*w.weightG) : "", figures.second) << n;
         EXPECT_EQ(w.crownHeel, n >= 15) << n;
     }
 }
@@ -236,11 +219,13 @@ TEST_F(WeekPictures, EachBabyTextPrintsItsCardsFigures) {
         SCOPED_TRACE(w.number);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(text.contains(QStringLiteral(" %1").arg(LengthShown(*w.lengthCm))))
-            << LengthShown(*w.lengthCm).toStdString();
+        EXPECT_TRUE(text.contains(
+            QStringLiteral(" %1").arg(QString::fromStdString(weektables::LengthText(*w.lengthCm)))))
+            << weektables::LengthText(*w.lengthCm);
         if (w.weightG) {
-            EXPECT_TRUE(text.contains(QStringLiteral(" %1").arg(WeightShown(*w.weightG))))
-                << WeightShown(*w.weightG).toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral(" %1").arg(
+                QString::fromStdString(weektables::WeightText(*w.weightG)))))
+                << weektables::WeightText(*w.weightG);
         }
     }
 }
@@ -799,11 +784,13 @@ TEST_F(WeekPictures, FilesAreSmallBaselineJpegsDescribedInOneComment) {
         EXPECT_FALSE(text.contains(QStringLiteral("не указан")));
         const Week& w = week(n);
         if (w.lengthCm) {
-            EXPECT_TRUE(text.contains(LengthShown(*w.lengthCm))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromStdString(weektables::LengthText(*w.lengthCm))))
+                << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("рядом для сравнения")));
         }
         if (w.weightG) {
-            EXPECT_TRUE(text.contains(WeightShown(*w.weightG))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromStdString(weektables::WeightText(*w.weightG))))
+                << text.toStdString();
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -84,22 +85,32 @@ TEST(WeekTable, MatchesHandWorkedValuesAtTheMiddleOfTheWeek) {
     EXPECT_NEAR(FemurChainCm(MiddleOfWeek(40)), 51.3, 0.05);
 }
 
-// One rule for every figure a reader sees: millimetres below 10 cm, whole centimetres from 10 cm;
-// 10 g below 1 kg, 0.1 kg from 1 kg. Each step is decided on the rounded figure.
-TEST(WeekTable, FiguresAreRoundedByOneRule) {
-    const std::vector<std::pair<double, double>> lengths{
-        {0.0931, 0.1}, {0.96, 1.0},   {1.2767, 1.3}, {9.94, 9.9},     {9.96, 10.0},
-        {14.4, 14.0},  {15.42, 15.0}, {25.5, 26.0},  {43.4666, 44.0}, {50.85, 51.0},
+// One rule for every figure a reader sees, on the card and in the texts alike: millimetres below
+// 10 cm, whole centimetres from 10 cm; 10 g below 1 kg, 0.1 kg from 1 kg. Each step is decided
+// on the rounded figure, and a figure already rounded prints as it is.
+TEST(WeekTable, FiguresAreRoundedAndPrintedByOneRule) {
+    const std::vector<std::tuple<double, double, std::string>> lengths{
+        {0.0931, 0.1, "1 мм"},  {0.2, 0.2, "2 мм"},       {0.5, 0.5, "5 мм"},
+        {0.96, 1.0, "1,0 см"},  {1.0, 1.0, "1,0 см"},     {1.2767, 1.3, "1,3 см"},
+        {1.6, 1.6, "1,6 см"},   {7.0, 7.0, "7,0 см"},     {9.94, 9.9, "9,9 см"},
+        {9.96, 10.0, "10 см"},  {14.4, 14.0, "14 см"},    {14.46, 15.0, "15 см"},
+        {15.42, 15.0, "15 см"}, {23.7, 24.0, "24 см"},    {25.5, 26.0, "26 см"},
+        {36.5, 37.0, "37 см"},  {43.4666, 44.0, "44 см"}, {50.85, 51.0, "51 см"},
+        {53.5, 54.0, "54 см"},
     };
-    for (const auto& [cm, shown] : lengths) {
+    for (const auto& [cm, shown, text] : lengths) {
         EXPECT_EQ(ShownLengthCm(cm), shown) << cm;
+        EXPECT_EQ(LengthText(cm), text) << cm;
     }
-    const std::vector<std::pair<double, int>> weights{
-        {104.3, 100},   {436.9, 440},   {994.9, 990},   {995.0, 1000},
-        {1049.9, 1000}, {1050.0, 1100}, {3999.3, 4000},
+    const std::vector<std::tuple<double, int, std::string>> weights{
+        {35.0, 40, "40 г"},       {104.3, 100, "100 г"},    {436.9, 440, "440 г"},
+        {980.0, 980, "980 г"},    {994.9, 990, "990 г"},    {995.0, 1000, "1,0 кг"},
+        {1049.9, 1000, "1,0 кг"}, {1050.0, 1100, "1,1 кг"}, {1949.0, 1900, "1,9 кг"},
+        {1950.0, 2000, "2,0 кг"}, {3934.0, 3900, "3,9 кг"}, {3999.3, 4000, "4,0 кг"},
     };
-    for (const auto& [grams, shown] : weights) {
+    for (const auto& [grams, shown, text] : weights) {
         EXPECT_EQ(ShownWeightG(grams), shown) << grams;
+        EXPECT_EQ(WeightText(grams), text) << grams;
     }
 }
 

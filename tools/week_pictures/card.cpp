@@ -4,6 +4,7 @@
 #include "tools/week_pictures/mother.h"
 #include "tools/week_pictures/palette.h"
 #include "tools/week_pictures/text.h"
+#include "tools/week_tables/figures.h"
 
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -147,13 +148,15 @@ void DrawFigures(QPainter& p, const Week& w) {
     // The line under the scene says what the length is measured to.
     const QString measure = w.crownHeel ? QStringLiteral("рост") : QStringLiteral("длина");
     DrawText(p, TextRole::Caption, x, labelBase, measure);
-    DrawText(p, TextRole::Value, x, valueBase, LengthShown(*w.lengthCm));
+    DrawText(p, TextRole::Value, x, valueBase,
+             QString::fromStdString(weektables::LengthText(*w.lengthCm)));
     if (w.weightG) {
         const qreal wx = x + 74.0;
         DrawText(p, TextRole::Caption, wx, labelBase,
                  w.weightExtrapolated || w.newbornWeightG ? QStringLiteral("вес, оценка")
                                                           : QStringLiteral("вес"));
-        DrawText(p, TextRole::Value, wx, valueBase, WeightShown(*w.weightG));
+        DrawText(p, TextRole::Value, wx, valueBase,
+                 QString::fromStdString(weektables::WeightText(*w.weightG)));
     }
     DrawText(p, TextRole::Caption, x, area::kFundusBaseline, FundusText(w.number));
 }

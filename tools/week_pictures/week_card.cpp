@@ -8,6 +8,7 @@
 #include "tools/week_pictures/objects.h"
 #include "tools/week_pictures/palette.h"
 #include "tools/week_pictures/womb.h"
+#include "tools/week_tables/figures.h"
 
 #include <QPainter>
 
@@ -111,9 +112,11 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
                    "оболочку матки. Размер — доли миллиметра. ") +
                MotherWords(w.number);
     }
-    const QString length = LengthShown(*w.lengthCm);
+    const QString length = QString::fromStdString(weektables::LengthText(*w.lengthCm));
     const QString weight =
-        w.weightG ? QStringLiteral(" и весом около %1").arg(WeightShown(*w.weightG)) : QString();
+        w.weightG ? QStringLiteral(" и весом около %1")
+                        .arg(QString::fromStdString(weektables::WeightText(*w.weightG)))
+                  : QString();
     QString what;
     if (w.number == 5) {
         what = QStringLiteral(

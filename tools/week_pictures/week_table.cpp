@@ -53,10 +53,6 @@ Lines ReadLines(const QString& path, const QString& header) {
     return out;
 }
 
-QString DecimalComma(long tenths) {
-    return QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-}
-
 }  // namespace
 
 WeekTable ReadWeekTable(const QString& path) {
@@ -188,27 +184,6 @@ SizeTable ReadSizeTable(const QString& path) {
         table.error = QStringLiteral("%1: no objects").arg(path);
     }
     return table;
-}
-
-QString LengthShown(double cm) {
-    // Each step is decided on the rounded figure, so 9.6 mm is "1,0 см" and never "10 мм".
-    // Whole hundredths first, so that 2.45 is not 2.4499999.
-    const long hundredths = std::lround(cm * 100.0);
-    const long mm = (hundredths + 5) / 10;
-    if (mm < 10) {
-        return QStringLiteral("%1 мм").arg(mm);
-    }
-    if (mm < 100) {
-        return DecimalComma(mm) + QStringLiteral(" см");
-    }
-    return QStringLiteral("%1 см").arg((hundredths + 50) / 100);
-}
-
-QString WeightShown(int grams) {
-    if (grams < 1000) {
-        return QStringLiteral("%1 г").arg(grams);
-    }
-    return DecimalComma((grams + 50) / 100) + QStringLiteral(" кг");
 }
 
 const SizeObject& NearestObject(const std::vector<SizeObject>& objects, double cm) {

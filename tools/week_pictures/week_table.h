@@ -45,10 +45,6 @@ WeekTable ReadWeekTable(const QString& path);
 QString ApplyCalendar(const QString& path, std::vector<Week>& weeks);
 SizeTable ReadSizeTable(const QString& path);
 
-// The display rule shared with the week texts.
-QString LengthShown(double cm);
-QString WeightShown(int grams);
-
 // The object whose length is nearest by ratio, so 15 cm is as far from 10 as from 22.5.
 const SizeObject& NearestObject(const std::vector<SizeObject>& objects, double cm);
 

@@ -61,6 +61,10 @@ long Tenths(double x) {
     return (std::lround(x * 100.0) + 5) / 10;
 }
 
+std::string DecimalComma(long tenths) {
+    return std::to_string(tenths / 10) + ',' + std::to_string(tenths % 10);
+}
+
 double LengthCm(int week) {
     const double weeks = MiddleOfWeek(week);
     if (week <= kLastCrownRumpWeek) {
@@ -131,6 +135,19 @@ double ShownLengthCm(double cm) {
 int ShownWeightG(double grams) {
     const long tens = std::lround(grams / 10.0);
     return static_cast<int>(tens < 100 ? tens * 10 : std::lround(grams / 100.0) * 100);
+}
+
+std::string LengthText(double cm) {
+    const long tenths = std::lround(ShownLengthCm(cm) * 10.0);
+    if (tenths < 10) {
+        return std::to_string(tenths) + " мм";
+    }
+    return (tenths < 100 ? DecimalComma(tenths) : std::to_string(tenths / 10)) + " см";
+}
+
+std::string WeightText(double grams) {
+    const int shown = ShownWeightG(grams);
+    return shown < 1000 ? std::to_string(shown) + " г" : DecimalComma(shown / 100) + " кг";
 }
 
 std::vector<WeekFigures> ComputeWeekFigures() {

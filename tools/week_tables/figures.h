@@ -37,6 +37,9 @@ std::optional<int> NewbornWeightG(int week);
 double ShownLengthCm(double cm);
 // Weight: to 10 g below 1 kg, to 0.1 kg (100 g) from 1 kg.
 int ShownWeightG(double grams);
+// The rounded figures as printed, in UTF-8: "7 мм", "1,3 см", "14 см"; "440 г", "1,1 кг".
+std::string LengthText(double cm);
+std::string WeightText(double grams);
 
 struct WeekFigures {
     int week = 0;
