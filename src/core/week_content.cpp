@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,31 @@ WeekPaths WeekFilePaths(const std::filesystem::path& appFolder, int week) {
     const std::filesystem::path data = appFolder / "Data";
     return {data / "Img" / (number + ".jpg"), data / "Img" / (number + "@2x.jpg"),
             data / "Text" / ("mom" + number + ".txt"), data / "Text" / ("baby" + number + ".txt")};
+}
+
+std::optional<WeekFile> WeekFileOf(std::string_view fileName) {
+    const auto first = fileName.find_first_of("0123456789");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const char* const digits = fileName.data() + first;
+    int week = 0;
+    const auto [end, error] = std::from_chars(digits, fileName.data() + fileName.size(), week);
+    if (error != std::errc() || week < 1) {
+        return std::nullopt;
+    }
+    // The name must be the one the rule gives that week, so nothing else can stand around the
+    // number.
+    const WeekPaths paths = WeekFilePaths({}, week);
+    for (const auto& [path, kind] : {std::pair{&paths.picture, WeekFileKind::Picture},
+                                     {&paths.picture2x, WeekFileKind::Picture2x},
+                                     {&paths.mother, WeekFileKind::Mother},
+                                     {&paths.baby, WeekFileKind::Baby}}) {
+        if (path->filename().string() == fileName) {
+            return WeekFile{week, kind};
+        }
+    }
+    return std::nullopt;
 }
 
 std::size_t DecodeWeekText(std::string_view bytes, const TextStorage& storage) {

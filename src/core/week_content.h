@@ -21,6 +21,19 @@ struct WeekPaths {
 // The week's files under the program's folder; an empty folder is the current one.
 WeekPaths WeekFilePaths(const std::filesystem::path& appFolder, int week);
 
+enum class WeekFileKind { Picture, Picture2x, Mother, Baby };
+
+struct WeekFile {
+    int week = 0;
+    WeekFileKind kind = WeekFileKind::Picture;
+
+    friend bool operator==(const WeekFile&, const WeekFile&) = default;
+};
+
+// Which week's file a bare file name is, by the rule of WeekFilePaths: nothing for a name that
+// rule never writes, such as one with a sign, a leading zero or week 0 ("mom-3.txt", "mom03.txt").
+std::optional<WeekFile> WeekFileOf(std::string_view fileName);
+
 // The most a text box is given; a larger file is a failed load rather than a stall.
 inline constexpr std::size_t kMaxWeekTextBytes = 32u * 1024u * 1024u;
 

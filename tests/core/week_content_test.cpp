@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/week_text.h"
@@ -23,6 +26,7 @@ TEST_P(ExecutableFolderTable, WeekFilesSitBesideTheExecutable) {
     const WeekPaths seven = WeekFilePaths(folder, 7);
     // Compared as spelt, so that a doubled or missing separator shows.
     EXPECT_EQ(seven.picture.native(), PathFromUtf8(row.picture).native());
+    EXPECT_EQ(seven.picture2x.native(), (folder / "Data" / "Img" / "7@2x.jpg").native());
     EXPECT_EQ(seven.mother.native(), (folder / "Data" / "Text" / "mom7.txt").native());
     EXPECT_EQ(seven.baby.native(), (folder / "Data" / "Text" / "baby7.txt").native());
 }
@@ -64,6 +68,30 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"a\rb\r", u"a\nb\n"}, TextRow{"a\n\rb", u"a\n\nb"},
                     TextRow{"\xcc\xe0\xec\xe0 \xb9 1", u"Мама № 1"},
                     TextRow{std::string("x\0y", 3), std::u16string(u"x\0y", 3)}, TextRow{"", u""}));
+
+// A file name read back by the rule that writes it, and only a name that rule writes.
+TEST(WeekFileOf, ReadsBackOnlyTheNamesTheRuleWrites) {
+    const std::vector<std::pair<std::string_view, WeekFile>> names{
+        {"1.jpg", {1, WeekFileKind::Picture}},        {"43.jpg", {43, WeekFileKind::Picture}},
+        {"12@2x.jpg", {12, WeekFileKind::Picture2x}}, {"mom12.txt", {12, WeekFileKind::Mother}},
+        {"baby7.txt", {7, WeekFileKind::Baby}},
+    };
+    for (const auto& [name, file] : names) {
+        EXPECT_EQ(WeekFileOf(name), file) << name;
+        const WeekPaths paths = WeekFilePaths({}, file.week);
+        const auto written = file.kind == WeekFileKind::Picture     ? paths.picture
+                             : file.kind == WeekFileKind::Picture2x ? paths.picture2x
+                             : file.kind == WeekFileKind::Mother    ? paths.mother
+                                                                    : paths.baby;
+        EXPECT_EQ(written.filename().string(), name);
+    }
+    for (const std::string_view other :
+         {"mom-3.txt", "mom+3.txt", "mom03.txt", "012.jpg", "mom0.txt", "0.jpg", "mom.txt",
+          "mom12.tsv", "mom1x.txt", "mom 3.txt", "mom3.TXT", "Mom3.txt", "12@3x.jpg", "12.jpeg",
+          "x12.jpg", "12.jpg.txt", "Img/12.jpg", "mom99999999999.txt", ""}) {
+        EXPECT_FALSE(WeekFileOf(other)) << other;
+    }
+}
 
 TEST(LoadWeekText, EmptyFileIsAnEmptyTextNotAFailure) {
     TempDir dir;

@@ -24,6 +24,7 @@
 
 #include "core/picture_description.h"
 #include "core/timeline.h"
+#include "core/week_content.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/card.h"
 #include "tools/week_pictures/child.h"
@@ -212,7 +213,9 @@ TEST_F(WeekPictures, EveryWeekFromFiveHasItsOwnFiguresAsAgreed) {
 // A reader sees the same figures in the baby's text and on the card beside it.
 TEST_F(WeekPictures, EachBabyTextPrintsItsCardsFigures) {
     for (const Week& w : weeks_.weeks) {
-        QFile file(QStringLiteral("%1/baby%2.txt").arg(kWeekTexts).arg(w.number));
+        QFile file(
+            kWeekTexts + QLatin1Char('/') +
+            QString::fromStdString(lumerata::WeekFilePaths({}, w.number).baby.filename().string()));
         if (!w.lengthCm || !file.exists()) {
             continue;
         }
@@ -753,7 +756,8 @@ TEST_F(WeekPictures, RenderingIsRepeatableByteForByte) {
 TEST_F(WeekPictures, FilesAreSmallBaselineJpegsDescribedInOneComment) {
     for (int n = 1; n <= kLastContentWeek; ++n) {
         SCOPED_TRACE(n);
-        QFile file(QString::fromStdString(kPictures + "/" + std::to_string(n) + ".jpg"));
+        QFile file(QString::fromStdString(
+            kPictures + "/" + lumerata::WeekFilePaths({}, n).picture.filename().string()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray jpeg = file.readAll();
         EXPECT_LE(jpeg.size(), 25000);

@@ -14,6 +14,7 @@
 #include "core/cp1251.h"
 #include "core/file_read.h"
 #include "core/timeline.h"
+#include "core/week_content.h"
 #include "tests/support/temp_dir.h"
 #include "tools/week_tables/calendar.h"
 #include "tools/week_texts/checked_months.h"
@@ -216,7 +217,7 @@ TEST(HelpBlock, EachSignStandsOnceInExactlyTheWeeksItsWindowTouches) {
     const auto signs = ProjectSigns();
     std::vector<std::string> texts(kWeeks + 1);
     for (int week = 1; week <= kWeeks; ++week) {
-        texts[week] = BuiltText("mom" + std::to_string(week) + ".txt");
+        texts[week] = BuiltText(lumerata::WeekFilePaths({}, week).mother.filename().string());
     }
     const int lastShownDay = lumerata::timeline::LastDayOfWeek(kWeeks);
     for (const WarningSign& sign : signs) {
@@ -320,10 +321,6 @@ TEST(WeekText, TheBlockGoesJustBeforeTheSourcesLineWhichGainsTheCheckedMonth) {
     const auto lost = ComposeWeekText("Источники: NHS.\n\nТекст.\n", block, "");
     ASSERT_TRUE(lost.errorLine);
     EXPECT_EQ(*lost.errorLine, 3);
-    EXPECT_EQ(MotherTextWeek("mom12.txt"), 12);
-    for (const std::string_view other : {"baby12.txt", "mom.txt", "mom12.tsv", "mom1x.txt"}) {
-        EXPECT_FALSE(MotherTextWeek(other)) << other;
-    }
 }
 
 TEST(CheckedMonths, EveryTextHasItsMonthAndTheBuiltSourcesLineShowsIt) {

@@ -103,8 +103,8 @@ std::vector<WeekCase> WeekCases() {
         {"empty files", 5,
          [](const UiHarness& h, int week) {
              h.writePicture(week, "empty.jpg");
-             h.dir.write("Data/Text/mom5.txt", "");
-             h.dir.write("Data/Text/baby5.txt", "");
+             h.dir.write(Utf8(UiHarness::weekFiles(week).mother), "");
+             h.dir.write(Utf8(UiHarness::weekFiles(week).baby), "");
          },
          false, QString(), QString()},
         {"PNG named .jpg", 5, picture("png_named.jpg"), false, Mom(5), Baby(5)},
@@ -112,9 +112,9 @@ std::vector<WeekCase> WeekCases() {
         {"header claiming 30000 x 30000", 5, picture("huge_header.jpg"), false, Mom(5), Baby(5)},
         {"CMYK", 5, picture("cmyk.jpg"), true, Mom(5), Baby(5)},
         {"NUL bytes and lone CRs", 5,
-         [nulsAndCrs](const UiHarness& h, int) {
-             h.dir.write("Data/Text/mom5.txt", nulsAndCrs);
-             h.dir.write("Data/Text/baby5.txt", "\r\r\r");
+         [nulsAndCrs](const UiHarness& h, int week) {
+             h.dir.write(Utf8(UiHarness::weekFiles(week).mother), nulsAndCrs);
+             h.dir.write(Utf8(UiHarness::weekFiles(week).baby), "\r\r\r");
          },
          false, nulsAndCrsShown, QStringLiteral("\n\n\n")},
         {"the last week, past the selector", lumerata::timeline::kLastContentWeek, both, true,
@@ -183,7 +183,8 @@ private slots:
         const auto mainWindow = h.startMainWindow();
         const auto* view = h.find<PictureView>(mainWindow.get(), "pictureView");
         for (qsizetype cut = 0; cut < static_cast<qsizetype>(whole.size()); cut += 64) {
-            h.dir.write("Data/Img/7.jpg", std::string_view(whole).substr(0, cut));
+            h.dir.write(Utf8(UiHarness::weekFiles(7).picture),
+                        std::string_view(whole).substr(0, cut));
             mainWindow->showWeek(7);
             const bool shown = !view->image().isNull();
             const QByteArray where = QByteArray::number(cut);

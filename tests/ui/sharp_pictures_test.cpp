@@ -71,7 +71,8 @@ private slots:
         QFETCH(QString, atOne);
         UiHarness h;
         if (!sharpFile.isEmpty()) {
-            h.dir.write("Data/Img/9@2x.jpg", UiHarness::fixture(sharpFile.toLatin1().constData()));
+            h.dir.write(Utf8(UiHarness::weekFiles(9).picture2x),
+                        UiHarness::fixture(sharpFile.toLatin1().constData()));
         }
         if (ordinaryFile) {
             h.writePicture(9, "ordinary_255x327.jpg");

@@ -31,13 +31,14 @@ std::string UiHarness::fixture(const char* name) {
 }
 
 void UiHarness::writePicture(int week, const char* fixtureName) const {
-    dir.write("Data/Img/" + std::to_string(week) + ".jpg", fixture(fixtureName));
+    dir.write(Utf8(weekFiles(week).picture), fixture(fixtureName));
 }
 
 void UiHarness::writeTexts(int week) const {
     const std::string n = std::to_string(week);
-    dir.write("Data/Text/mom" + n + ".txt", "mom " + n + "\r\n");
-    dir.write("Data/Text/baby" + n + ".txt", "baby " + n + "\r\n");
+    const lumerata::WeekPaths files = weekFiles(week);
+    dir.write(Utf8(files.mother), "mom " + n + "\r\n");
+    dir.write(Utf8(files.baby), "baby " + n + "\r\n");
 }
 
 namespace {

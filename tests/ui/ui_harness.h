@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/week_content.h"
 #include "tests/support/dates.h"
 #include "tests/support/temp_dir.h"
 #include "ui/environment.h"
@@ -27,6 +28,8 @@ public:
     std::unique_ptr<MainWindow> startMainWindow();
 
     void writeConfig(std::string_view content) const { dir.write("prog.conf", content); }
+    // A week's files by the program's own rule, relative to dir, as dir.write takes them.
+    static lumerata::WeekPaths weekFiles(int week) { return lumerata::WeekFilePaths({}, week); }
     void writePicture(int week, const char* fixtureName) const;
     void writeTexts(int week) const;  // "mom <week>" and "baby <week>" in Windows-1251
     static std::string fixture(const char* name);

@@ -119,10 +119,10 @@ private slots:
             h.writePicture(5, "baseline.jpg");
         }
         if (mother) {
-            h.dir.write("Data/Text/mom5.txt", "\xcc\xe0\xec\xe0\nline 2");
+            h.dir.write(Utf8(UiHarness::weekFiles(5).mother), "\xcc\xe0\xec\xe0\nline 2");
         }
         if (baby) {
-            h.dir.write("Data/Text/baby5.txt", "");
+            h.dir.write(Utf8(UiHarness::weekFiles(5).baby), "");
         }
         const auto mainWindow = h.startMainWindow();
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);

@@ -5,6 +5,7 @@
 // Usage: make_week_pictures <weeks.tsv> <calendar.tsv> <sizes.tsv> <output-folder>
 
 #include "core/timeline.h"
+#include "core/week_content.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/jpeg_file.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <filesystem>
 
 using namespace weekpictures;
 using lumerata::timeline::kLastContentWeek;
@@ -29,10 +31,11 @@ namespace {
 
 struct Output {
     int scale;
-    const char* suffix;
+    std::filesystem::path lumerata::WeekPaths::*file;  // the file's name, as the program reads it
     int maxBytes;
 };
-constexpr Output kOutputs[] = {{1, "", 25000}, {2, "@2x", 80000}};
+constexpr Output kOutputs[] = {{1, &lumerata::WeekPaths::picture, 25000},
+                               {2, &lumerata::WeekPaths::picture2x, 80000}};
 
 }  // namespace
 
@@ -88,11 +91,12 @@ int main(int argc, char** argv) {
                 plan = &candidate;
             }
         }
+        const lumerata::WeekPaths paths = lumerata::WeekFilePaths({}, w.number);
         for (const Output& output : kOutputs) {
             const QByteArray jpeg = EncodeJpeg(RenderWeek(weeks.weeks, w, plan, output.scale),
                                                DescribeWeek(w, plan).toUtf8(), output.maxBytes);
-            QFile file(outDir.filePath(
-                QStringLiteral("%1%2.jpg").arg(w.number).arg(QLatin1String(output.suffix))));
+            QFile file(
+                outDir.filePath(QString::fromStdString((paths.*output.file).filename().string())));
             if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
                 std::fprintf(stderr, "%s: %s\n", qPrintable(file.fileName()),
                              qPrintable(file.errorString()));

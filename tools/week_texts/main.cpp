@@ -14,6 +14,7 @@
 #include "core/cp1251.h"
 #include "core/file_read.h"
 #include "core/file_write.h"
+#include "core/week_content.h"
 #include "tools/week_texts/checked_months.h"
 #include "tools/week_texts/help_block.h"
 #include "tools/week_texts/warning_signs.h"
@@ -65,8 +66,10 @@ bool Convert(const fs::path& source, const std::vector<weektexts::WarningSign>& 
         std::cerr << source.string() << ": no row in the table of checked months\n";
         return false;
     }
-    const auto week = weektexts::MotherTextWeek(name);
-    const auto block = week ? weektexts::HelpBlockLines(signs, *week) : std::vector<std::string>{};
+    const auto file = lumerata::WeekFileOf(name);
+    const auto block = file && file->kind == lumerata::WeekFileKind::Mother
+                           ? weektexts::HelpBlockLines(signs, file->week)
+                           : std::vector<std::string>{};
     const auto composed = weektexts::ComposeWeekText(ReadText(source), block,
                                                      weektexts::CheckedPhrase(month->second));
     if (composed.errorLine) {

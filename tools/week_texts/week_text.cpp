@@ -1,7 +1,5 @@
 #include "tools/week_texts/week_text.h"
 
-#include <charconv>
-
 #include "core/file_read.h"
 
 namespace weektexts {
@@ -30,22 +28,6 @@ ComposedText ComposeWeekText(std::string_view handWritten,
     }
     result.text.append(lines.back()).append(" ").append(checkedPhrase).push_back('\n');
     return result;
-}
-
-std::optional<int> MotherTextWeek(std::string_view fileName) {
-    constexpr std::string_view kPrefix = "mom";
-    constexpr std::string_view kSuffix = ".txt";
-    if (!fileName.starts_with(kPrefix) || !fileName.ends_with(kSuffix)) {
-        return std::nullopt;
-    }
-    const std::string_view digits =
-        fileName.substr(kPrefix.size(), fileName.size() - kPrefix.size() - kSuffix.size());
-    int week = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), week);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return week;
 }
 
 }  // namespace weektexts

@@ -22,7 +22,4 @@ ComposedText ComposeWeekText(std::string_view handWritten,
                              const std::vector<std::string>& helpBlock,
                              std::string_view checkedPhrase);
 
-// 12 for "mom12.txt"; empty for any other name.
-std::optional<int> MotherTextWeek(std::string_view fileName);
-
 }  // namespace weektexts
