@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/week_texts/tsv.h"
+#include "tools/tsv/tsv.h"
 
 namespace weektexts {
 

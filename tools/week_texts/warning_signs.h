@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/week_texts/tsv.h"
+#include "tools/tsv/tsv.h"
 
 namespace weektexts {
 

@@ -1,4 +1,4 @@
-#include "tools/week_texts/tsv.h"
+#include "tools/tsv/tsv.h"
 
 #include <charconv>
 
