@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/timeline.h"
+#include "tests/support/temp_dir.h"
+#include "tools/tsv/tsv.h"
 #include "tools/week_tables/calendar.h"
+#include "tools/week_tables/figures.h"
 
 using namespace weektables;
 using lumerata::timeline::FirstDayOfWeek;
@@ -22,26 +24,12 @@ using lumerata::timeline::WeekOfDay;
 
 namespace {
 
-std::vector<std::vector<std::string>> ReadTsv(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, '\t');) {
-            cells.push_back(cell);
-        }
-        if (!line.empty() && line.back() == '\t') {
-            cells.emplace_back();
-        }
-        rows.push_back(cells);
+std::vector<tsv::TableRow> StoredRows(const char* path, std::string_view header) {
+    const tsv::Table table = tsv::ReadTable(path, header);
+    for (const tsv::TableError& error : table.errors) {
+        ADD_FAILURE() << tsv::ErrorText(path, error);
     }
-    return rows;
-}
-
-std::string ReadText(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return table.rows;
 }
 
 const Threshold& Named(const std::string& name) {
@@ -57,15 +45,15 @@ const Threshold& Named(const std::string& name) {
 }  // namespace
 
 TEST(Calendar, IsWhatTheToolWrites) {
-    EXPECT_EQ(ReadText(LUMERATA_CALENDAR_TABLE), CalendarTableText())
+    EXPECT_EQ(TempDir::read(LUMERATA_CALENDAR_TABLE), CalendarTableText())
         << "data/calendar.tsv is stale; run make_week_tables";
 }
 
 TEST(Calendar, EachWeekCoversItsSevenDaysAndItsTrimester) {
-    const auto calendar = ReadTsv(LUMERATA_CALENDAR_TABLE);
-    ASSERT_EQ(calendar.size(), 1u + kLastContentWeek);
+    const auto calendar = StoredRows(LUMERATA_CALENDAR_TABLE, kCalendarHeader);
+    ASSERT_EQ(calendar.size(), static_cast<std::size_t>(kLastContentWeek));
     for (int week = 1; week <= kLastContentWeek; ++week) {
-        const auto& row = calendar[week];
+        const auto& row = calendar[static_cast<std::size_t>(week - 1)].fields;
         SCOPED_TRACE(week);
         ASSERT_EQ(row.size(), 6u);
         EXPECT_EQ(row[0], std::to_string(week));
@@ -78,20 +66,20 @@ TEST(Calendar, EachWeekCoversItsSevenDaysAndItsTrimester) {
     const std::vector<std::pair<int, std::string>> days{
         {1, "0\t6"}, {41, "280\t286"}, {43, "294\t300"}};
     for (const auto& [week, firstAndLast] : days) {
-        EXPECT_EQ(calendar[week][1] + '\t' + calendar[week][2], firstAndLast) << week;
+        const auto& row = calendar[static_cast<std::size_t>(week - 1)].fields;
+        EXPECT_EQ(row[1] + '\t' + row[2], firstAndLast) << week;
     }
     // The trimester of the completed weeks, worked out by hand: II from 14+0, III from 28+0.
     const std::vector<std::pair<int, const char*>> trimesters{
         {1, "1"}, {14, "1"}, {15, "2"}, {28, "2"}, {29, "3"}, {43, "3"},
     };
     for (const auto& [week, trimester] : trimesters) {
-        EXPECT_EQ(calendar[week][4], trimester) << week;
+        EXPECT_EQ(calendar[static_cast<std::size_t>(week - 1)].fields[4], trimester) << week;
     }
     // The calendar is the one table that states it: the week figures have no trimester of their
     // own.
-    const auto figures = ReadTsv(LUMERATA_WEEK_TABLE);
-    ASSERT_FALSE(figures.empty());
-    EXPECT_EQ(std::count(figures[0].begin(), figures[0].end(), "trimester"), 0);
+    EXPECT_FALSE(StoredRows(LUMERATA_WEEK_TABLE, weektables::kWeekTableHeader).empty());
+    EXPECT_EQ(weektables::kWeekTableHeader.find("trimester"), std::string_view::npos);
 }
 
 TEST(Calendar, ThresholdsFallInTheWeeksOfTheCalendarRule) {
@@ -140,7 +128,8 @@ TEST(Calendar, ThresholdsFallInTheWeeksOfTheCalendarRule) {
                                 [&](const Expected& e) { return t.name == e.name; }))
             << "no hand-worked weeks for " << t.name;
     }
-    const auto calendar = ReadTsv(LUMERATA_CALENDAR_TABLE);
+    const auto calendar = StoredRows(LUMERATA_CALENDAR_TABLE, kCalendarHeader);
+    ASSERT_EQ(calendar.size(), static_cast<std::size_t>(kLastContentWeek));
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.name);
         const Threshold& t = Named(e.name);
@@ -148,7 +137,8 @@ TEST(Calendar, ThresholdsFallInTheWeeksOfTheCalendarRule) {
         for (int week = 1; week <= kLastContentWeek; ++week) {
             const bool inWeek = week >= e.firstWeek && week <= e.lastWeek;
             EXPECT_EQ(!ThresholdInWeek(t, week).empty(), inWeek) << week;
-            EXPECT_EQ(calendar[week][5].find(t.name) != std::string::npos, inWeek) << week;
+            const auto& thresholds = calendar[static_cast<std::size_t>(week - 1)].fields[5];
+            EXPECT_EQ(thresholds.find(t.name) != std::string::npos, inWeek) << week;
         }
     }
     // A window says where a reader stands in it: the screening's last chance is week 14, 13+x.

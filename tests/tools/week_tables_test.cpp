@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "core/timeline.h"
+#include "tests/support/temp_dir.h"
 #include "tools/week_tables/figures.h"
 
 using namespace weektables;
@@ -28,15 +27,10 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string StoredTable() {
-    std::ifstream in(LUMERATA_WEEK_TABLE, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 }  // namespace
 
 TEST(WeekTable, IsWhatTheFormulasGiveRowByRow) {
-    const auto stored = Lines(StoredTable());
+    const auto stored = Lines(TempDir::read(LUMERATA_WEEK_TABLE));
     const auto computed = Lines(WeekTableText(ComputeWeekFigures()));
     ASSERT_EQ(computed.size(), 1u + lumerata::timeline::kLastContentWeek);
     for (std::size_t i = 0; i < computed.size(); ++i) {

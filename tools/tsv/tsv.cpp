@@ -4,16 +4,15 @@
 
 #include "core/file_read.h"
 
-namespace weektexts {
+namespace tsv {
 
-std::vector<TableRow> TableRows(std::string_view text, std::string_view header,
-                                std::vector<TableError>& errors) {
+Table ParseTable(std::string_view text, std::string_view header) {
+    Table table;
     const auto lines = lumerata::SplitLines(text);
     if (lines.empty() || lines.front() != header) {
-        errors.push_back({1, "the first line is not the header " + std::string(header)});
-        return {};
+        table.errors.push_back({1, "the first line is not the header " + std::string(header)});
+        return table;
     }
-    std::vector<TableRow> rows;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.empty()) {
@@ -23,13 +22,29 @@ std::vector<TableRow> TableRows(std::string_view text, std::string_view header,
         std::size_t start = 0;
         for (auto tab = line.find('\t'); tab != std::string_view::npos;
              tab = line.find('\t', start)) {
-            row.fields.push_back(line.substr(start, tab - start));
+            row.fields.emplace_back(line.substr(start, tab - start));
             start = tab + 1;
         }
-        row.fields.push_back(line.substr(start));
-        rows.push_back(std::move(row));
+        row.fields.emplace_back(line.substr(start));
+        table.rows.push_back(std::move(row));
     }
-    return rows;
+    return table;
+}
+
+Table ReadTable(const std::filesystem::path& path, std::string_view header) {
+    const auto text = lumerata::ReadWholeFile(path, kMaxTableBytes);
+    if (!text) {
+        return {{}, {{0, "cannot read, or larger than a table may be"}}};
+    }
+    return ParseTable(*text, header);
+}
+
+std::string ErrorText(const std::filesystem::path& file, const TableError& error) {
+    std::string text = file.string();
+    if (error.line > 0) {
+        text.append(":").append(std::to_string(error.line));
+    }
+    return text.append(": ").append(error.reason);
 }
 
 std::optional<int> WholeNumber(std::string_view text) {
@@ -42,4 +57,4 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-}  // namespace weektexts
+}  // namespace tsv

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "core/timeline.h"
+#include "tools/tsv/tsv.h"
+#include "tools/week_tables/calendar.h"
+#include "tools/week_tables/figures.h"
 
 namespace weekpictures {
 
@@ -14,41 +17,26 @@ using lumerata::timeline::kLastContentWeek;
 namespace {
 
 struct Lines {
-    QStringList rows;  // without the header, empty lines dropped
-    std::vector<int> numbers;
+    std::vector<QStringList> rows;  // the cells of each row after the header
+    std::vector<int> numbers;       // the line of each
     QString error;
 };
 
-Lines ReadLines(const QString& path, const QString& header) {
+Lines ReadLines(const QString& path, std::string_view header) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    const tsv::Table table = tsv::ReadTable(file, header);
     Lines out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("%1: cannot open: %2").arg(path, f.errorString());
+    if (!table.errors.empty()) {
+        out.error = QString::fromStdString(tsv::ErrorText(file, table.errors.front()));
         return out;
     }
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    bool headerSeen = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+    for (const tsv::TableRow& row : table.rows) {
+        QStringList cells;
+        for (const std::string& field : row.fields) {
+            cells.append(QString::fromStdString(field));
         }
-        if (line.isEmpty()) {
-            continue;
-        }
-        if (!headerSeen) {
-            if (line != header) {
-                out.error = QStringLiteral("%1:%2: unexpected header").arg(path).arg(i + 1);
-                return out;
-            }
-            headerSeen = true;
-            continue;
-        }
-        out.rows.append(line);
-        out.numbers.push_back(i + 1);
-    }
-    if (!headerSeen) {
-        out.error = QStringLiteral("%1:1: empty table").arg(path);
+        out.rows.push_back(cells);
+        out.numbers.push_back(row.line);
     }
     return out;
 }
@@ -56,21 +44,19 @@ Lines ReadLines(const QString& path, const QString& header) {
 }  // namespace
 
 WeekTable ReadWeekTable(const QString& path) {
-    const Lines lines = ReadLines(
-        path, QStringLiteral(
-                  "week\tlength_cm\tlength_kind\tweight_g\tnewborn_weight_g\tweight_who_g\tnote"));
+    const Lines lines = ReadLines(path, weektables::kWeekTableHeader);
     WeekTable table;
     if (!lines.error.isEmpty()) {
         table.error = lines.error;
         return table;
     }
     std::vector<std::optional<Week>> byNumber(kLastContentWeek);
-    const auto fail = [&](int row, const QString& what) {
+    const auto fail = [&](std::size_t row, const QString& what) {
         table.error = QStringLiteral("%1:%2: %3").arg(path).arg(lines.numbers[row]).arg(what);
         return table;
     };
-    for (int row = 0; row < lines.rows.size(); ++row) {
-        const QStringList c = lines.rows[row].split(QLatin1Char('\t'));
+    for (std::size_t row = 0; row < lines.rows.size(); ++row) {
+        const QStringList& c = lines.rows[row];
         if (c.size() != 7) {
             return fail(row,
                         QStringLiteral("expected 7 tab-separated cells, got %1").arg(c.size()));
@@ -124,14 +110,13 @@ WeekTable ReadWeekTable(const QString& path) {
 }
 
 QString ApplyCalendar(const QString& path, std::vector<Week>& weeks) {
-    const Lines lines = ReadLines(
-        path, QStringLiteral("week\tfirst_day\tlast_day\tcompleted_weeks\ttrimester\tthresholds"));
+    const Lines lines = ReadLines(path, weektables::kCalendarHeader);
     if (!lines.error.isEmpty()) {
         return lines.error;
     }
     std::vector<bool> seen(weeks.size(), false);
-    for (int row = 0; row < lines.rows.size(); ++row) {
-        const QStringList c = lines.rows[row].split(QLatin1Char('\t'));
+    for (std::size_t row = 0; row < lines.rows.size(); ++row) {
+        const QStringList& c = lines.rows[row];
         const auto fail = [&](const QString& what) {
             return QStringLiteral("%1:%2: %3").arg(path).arg(lines.numbers[row]).arg(what);
         };
@@ -161,14 +146,14 @@ QString ApplyCalendar(const QString& path, std::vector<Week>& weeks) {
 }
 
 SizeTable ReadSizeTable(const QString& path) {
-    const Lines lines = ReadLines(path, QStringLiteral("name\tlength_cm\tdrawing"));
+    const Lines lines = ReadLines(path, "name\tlength_cm\tdrawing");
     SizeTable table;
     if (!lines.error.isEmpty()) {
         table.error = lines.error;
         return table;
     }
-    for (int row = 0; row < lines.rows.size(); ++row) {
-        const QStringList c = lines.rows[row].split(QLatin1Char('\t'));
+    for (std::size_t row = 0; row < lines.rows.size(); ++row) {
+        const QStringList& c = lines.rows[row];
         bool ok = false;
         const double cm = c.size() == 3 ? c[1].toDouble(&ok) : 0.0;
         if (!ok || !(cm > 0.0) || c[0].isEmpty() || c[2].isEmpty()) {

@@ -87,7 +87,7 @@ std::string ThresholdInWeek(const Threshold& t, int week) {
 }
 
 std::string CalendarTableText() {
-    std::string text = "week\tfirst_day\tlast_day\tcompleted_weeks\ttrimester\tthresholds\n";
+    std::string text = std::string(kCalendarHeader) + '\n';
     for (int week = 1; week <= lumerata::timeline::kLastContentWeek; ++week) {
         const int first = FirstDayOfWeek(week);
         const int last = LastDayOfWeek(week);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/timeline.h"
@@ -39,6 +40,9 @@ const std::vector<Threshold>& Thresholds();
 
 // What week N says of a threshold: empty when it does not fall in the week.
 std::string ThresholdInWeek(const Threshold& t, int week);
+
+inline constexpr std::string_view kCalendarHeader =
+    "week\tfirst_day\tlast_day\tcompleted_weeks\ttrimester\tthresholds";
 
 // The rows as data/calendar.tsv holds them, header first.
 std::string CalendarTableText();

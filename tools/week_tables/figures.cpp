@@ -176,8 +176,7 @@ std::vector<WeekFigures> ComputeWeekFigures() {
 }
 
 std::string WeekTableText(const std::vector<WeekFigures>& rows) {
-    std::string text =
-        "week\tlength_cm\tlength_kind\tweight_g\tnewborn_weight_g\tweight_who_g\tnote\n";
+    std::string text = std::string(kWeekTableHeader) + '\n';
     for (const WeekFigures& r : rows) {
         std::string length;
         std::string kind;

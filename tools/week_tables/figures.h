@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace weektables {
@@ -52,6 +53,9 @@ struct WeekFigures {
 };
 
 std::vector<WeekFigures> ComputeWeekFigures();
+
+inline constexpr std::string_view kWeekTableHeader =
+    "week\tlength_cm\tlength_kind\tweight_g\tnewborn_weight_g\tweight_who_g\tnote";
 
 // The rows as data/weeks.tsv holds them, header first.
 std::string WeekTableText(const std::vector<WeekFigures>& rows);

@@ -19,11 +19,15 @@ constexpr std::array<const char*, 12> kMonthsIn{"январе",   "феврал�
 
 CheckedMonths ParseCheckedMonths(std::string_view text) {
     CheckedMonths result;
-    for (const TableRow& row : TableRows(text, kHeader, result.errors)) {
-        const std::string_view month = row.fields.size() == 2 ? row.fields[1] : "";
-        const auto year =
-            month.size() == 7 && month[4] == '-' ? WholeNumber(month.substr(0, 4)) : std::nullopt;
-        const auto number = year ? WholeNumber(month.substr(5)) : std::nullopt;
+    tsv::Table table = tsv::ParseTable(text, kHeader);
+    result.errors = std::move(table.errors);
+    for (const tsv::TableRow& row : table.rows) {
+        const std::string_view month =
+            row.fields.size() == 2 ? std::string_view(row.fields[1]) : std::string_view();
+        const auto year = month.size() == 7 && month[4] == '-'
+                              ? tsv::WholeNumber(month.substr(0, 4))
+                              : std::nullopt;
+        const auto number = year ? tsv::WholeNumber(month.substr(5)) : std::nullopt;
         if (row.fields[0].empty() || !number || *number < 1 || *number > 12) {
             result.errors.push_back({row.line, "expected <file>\\t<yyyy-mm>"});
             continue;

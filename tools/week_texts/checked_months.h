@@ -19,7 +19,7 @@ struct YearMonth {
 
 struct CheckedMonths {
     std::map<std::string, YearMonth, std::less<>> byFile;  // "mom12.txt" -> 2026-12
-    std::vector<TableError> errors;
+    std::vector<tsv::TableError> errors;
 };
 
 CheckedMonths ParseCheckedMonths(std::string_view text);

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "core/file_read.h"
 #include "core/file_write.h"
 #include "core/week_content.h"
+#include "tools/tsv/tsv.h"
 #include "tools/week_texts/checked_months.h"
 #include "tools/week_texts/help_block.h"
 #include "tools/week_texts/warning_signs.h"
@@ -24,14 +24,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+// Far more than a week text or a table holds.
+constexpr std::size_t kMaxSourceBytes = 1024 * 1024;
+
+std::optional<std::string> ReadSource(const fs::path& path) {
+    auto text = lumerata::ReadWholeFile(path, kMaxSourceBytes);
+    if (!text) {
+        std::cerr << path.string() << ": cannot read, or larger than a source may be\n";
+    }
+    return text;
 }
 
-bool ReportErrors(const fs::path& file, const std::vector<weektexts::TableError>& errors) {
+bool ReportErrors(const fs::path& file, const std::vector<tsv::TableError>& errors) {
     for (const auto& error : errors) {
-        std::cerr << file.string() << ":" << error.line << ": " << error.reason << "\n";
+        std::cerr << tsv::ErrorText(file, error) << "\n";
     }
     return errors.empty();
 }
@@ -70,8 +76,12 @@ bool Convert(const fs::path& source, const std::vector<weektexts::WarningSign>& 
     const auto block = file && file->kind == lumerata::WeekFileKind::Mother
                            ? weektexts::HelpBlockLines(signs, file->week)
                            : std::vector<std::string>{};
-    const auto composed = weektexts::ComposeWeekText(ReadText(source), block,
-                                                     weektexts::CheckedPhrase(month->second));
+    const auto handWritten = ReadSource(source);
+    if (!handWritten) {
+        return false;
+    }
+    const auto composed =
+        weektexts::ComposeWeekText(*handWritten, block, weektexts::CheckedPhrase(month->second));
     if (composed.errorLine) {
         std::cerr << source.string() << ":" << *composed.errorLine << ": " << composed.error
                   << "\n";
@@ -90,8 +100,13 @@ int main(int argc, char** argv) {
     }
     const fs::path signsFile = argv[2];
     const fs::path checkedFile = argv[3];
-    const auto signs = weektexts::ParseWarningSigns(ReadText(signsFile));
-    const auto checked = weektexts::ParseCheckedMonths(ReadText(checkedFile));
+    const auto signsText = ReadSource(signsFile);
+    const auto checkedText = ReadSource(checkedFile);
+    if (!signsText || !checkedText) {
+        return 1;
+    }
+    const auto signs = weektexts::ParseWarningSigns(*signsText);
+    const auto checked = weektexts::ParseCheckedMonths(*checkedText);
     const bool signsRead = ReportErrors(signsFile, signs.errors);
     const bool checkedRead = ReportErrors(checkedFile, checked.errors);
     if (!signsRead || !checkedRead) {

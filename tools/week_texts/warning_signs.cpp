@@ -57,8 +57,8 @@ std::optional<int> DayOfWeeksAndDays(std::string_view text) {
     if (plus == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto weeks = WholeNumber(text.substr(0, plus));
-    const auto days = WholeNumber(text.substr(plus + 1));
+    const auto weeks = tsv::WholeNumber(text.substr(0, plus));
+    const auto days = tsv::WholeNumber(text.substr(plus + 1));
     if (!weeks || !days || *weeks > kMostWeeks || *days >= lumerata::timeline::kDaysPerWeek) {
         return std::nullopt;
     }
@@ -72,7 +72,9 @@ bool AppliesOnAnyDay(const WarningSign& sign, int firstDay, int lastDay) {
 WarningSignTable ParseWarningSigns(std::string_view text) {
     WarningSignTable table;
     std::set<std::string, std::less<>> ids;
-    for (const TableRow& row : TableRows(text, kHeader, table.errors)) {
+    tsv::Table rows = tsv::ParseTable(text, kHeader);
+    table.errors = std::move(rows.errors);
+    for (const tsv::TableRow& row : rows.rows) {
         const auto& fields = row.fields;
         const auto fail = [&](std::string reason) {
             table.errors.push_back({row.line, std::move(reason)});

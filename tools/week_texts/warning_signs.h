@@ -26,7 +26,7 @@ struct WarningSign {
 
 struct WarningSignTable {
     std::vector<WarningSign> signs;
-    std::vector<TableError> errors;
+    std::vector<tsv::TableError> errors;
 };
 
 WarningSignTable ParseWarningSigns(std::string_view text);
