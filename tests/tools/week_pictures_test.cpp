@@ -26,7 +26,7 @@
 #include "core/timeline.h"
 #include "core/week_content.h"
 #include "tools/week_pictures/art.h"
-#include "tools/week_pictures/card.h"
+#include "tools/week_pictures/card_parts.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/jpeg_file.h"
 #include "tools/week_pictures/layout.h"

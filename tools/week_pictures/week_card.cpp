@@ -1,7 +1,7 @@
 #include "tools/week_pictures/week_card.h"
 
 #include "core/timeline.h"
-#include "tools/week_pictures/card.h"
+#include "tools/week_pictures/card_parts.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/early.h"
 #include "tools/week_pictures/mother.h"

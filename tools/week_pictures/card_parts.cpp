@@ -1,4 +1,4 @@
-#include "tools/week_pictures/card.h"
+#include "tools/week_pictures/card_parts.h"
 
 #include "core/timeline.h"
 #include "tools/week_pictures/mother.h"
