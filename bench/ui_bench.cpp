@@ -56,17 +56,17 @@ class ProgramFolder {
 public:
     ProgramFolder() {
         const lumerata::DateTime lastPeriodStart = *lumerata::MidnightOf({2025, 1, 10});
-        dir.write("prog.conf", lumerata::config::ConfigFileContent(lastPeriodStart));
-        std::filesystem::create_directories(dir.path("Data"));
-        std::filesystem::create_symlink(LUMERATA_DATA_DIR "/Img", dir.path("Data/Img"));
-        std::filesystem::copy(LUMERATA_DATA_DIR "/Text", dir.path("Data/Text"));
-        dir.write("Data/Text/baby" + std::to_string(kLargeWeek) + ".txt",
-                  WeekTextBytes(kLargeTextBytes));
+        m_dir.write("prog.conf", lumerata::config::ConfigFileContent(lastPeriodStart));
+        std::filesystem::create_directories(m_dir.path("Data"));
+        std::filesystem::create_symlink(LUMERATA_DATA_DIR "/Img", m_dir.path("Data/Img"));
+        std::filesystem::copy(LUMERATA_DATA_DIR "/Text", m_dir.path("Data/Text"));
+        m_dir.write("Data/Text/baby" + std::to_string(kLargeWeek) + ".txt",
+                    WeekTextBytes(kLargeTextBytes));
     }
 
     AppEnvironment environment() const {
         AppEnvironment environment;
-        environment.appFolder = dir.folder();
+        environment.appFolder = m_dir.folder();
         environment.clock = [] { return kTestNow; };
         environment.showMessage = [](const QString& text) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(text));
@@ -75,11 +75,11 @@ public:
     }
 
     lumerata::WeekPaths weekPaths(int week) const {
-        return lumerata::WeekFilePaths(dir.folder(), week);
+        return lumerata::WeekFilePaths(m_dir.folder(), week);
     }
 
 private:
-    TempDir dir;
+    TempDir m_dir;
 };
 
 // Lets the windows paint what the last step changed.

@@ -60,11 +60,11 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool Mounted() const { return m_refusal.empty(); }
-    const std::string& Refusal() const { return m_refusal; }
+    bool mounted() const { return m_refusal.empty(); }
+    const std::string& refusal() const { return m_refusal; }
 
     // Writes until not one more byte fits.
-    bool Fill() const {
+    bool fill() const {
         const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) {
             return false;
@@ -108,17 +108,17 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
     const std::filesystem::path folder = dir.path("disk");
     const SmallDisk disk(folder);
     const fs::path file = folder / kFileName;
-    if (disk.Mounted()) {
+    if (disk.mounted()) {
         std::printf("Full disk: a 64 KiB tmpfs filled to the last byte\n");
         dir.write("disk/saved.txt", kOld);
-        ASSERT_TRUE(disk.Fill());
+        ASSERT_TRUE(disk.fill());
         EXPECT_FALSE(ReplaceFileContent(file, kNew));
         EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", kFileName}));
     } else {
         std::printf(
             "Full disk: mounting a tmpfs was refused (%s); a 10-byte file size limit "
             "stands in for it\n",
-            disk.Refusal().c_str());
+            disk.refusal().c_str());
         dir.write("disk/saved.txt", kOld);
         EXPECT_EQ(SaveInChild(file, kNew, 10), 0);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{kFileName});
