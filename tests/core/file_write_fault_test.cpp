@@ -9,7 +9,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <thread>
 
 #include "core/file_write.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
@@ -93,9 +93,7 @@ int SaveInChild(const fs::path& file, const std::string& content, rlim_t fileSiz
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::_exit(ReplaceFileContent(file, content) ? 1 : 0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WaitForChild(child, kSmallJobDeadline).exitCode.value_or(-1);
 }
 
 }  // namespace
@@ -156,13 +154,16 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
                 static_cast<void>(ReplaceFileContent(file, contents[i % 2]));
             }
         }
+        ASSERT_GE(child, 0) << "fork failed";
         ::close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the first save failed";
+        const bool firstSaved = ReadByteFromChild(ready[0], kSmallJobDeadline).has_value();
         ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        if (firstSaved) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        }
         ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        WaitForChild(child, kSmallJobDeadline);
+        ASSERT_TRUE(firstSaved) << "round " << round << ": the first save failed or did not end";
 
         const std::string now = TempDir::read(file);
         ASSERT_TRUE(now == contents[0] || now == contents[1])
@@ -209,9 +210,7 @@ int SaveAsOtherUser(const fs::path& file, const std::string& content) {
         }
         ::_exit(ReplaceFileContent(file, content) ? 0 : 1);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WaitForChild(child, kSmallJobDeadline).exitCode.value_or(-1);
 }
 
 bool SetImmutable(const fs::path& folder, bool immutable, std::string& refusal) {
