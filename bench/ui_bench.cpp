@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "bench/raw_jpeg.h"
-#include "bench/week_text.h"
+#include "bench/week_text_bytes.h"
 #include "config/config_file.h"
 #include "core/week_content.h"
 #include "tests/support/dates.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/week_text.h"
+#include "tests/support/u16_text.h"
 #include "ui/application.h"
 #include "ui/classic_style.h"
 #include "ui/environment.h"
@@ -165,7 +165,7 @@ std::string_view ReadInto(const std::filesystem::path& path, std::vector<char>& 
 }
 
 QString ShownText(const std::filesystem::path& path) {
-    const std::u16string text = lumerata::LoadWeekText(path).value();
+    const std::u16string text = testsupport::LoadToU16(path).value();
     return QString(reinterpret_cast<const QChar*>(text.data()),
                    static_cast<qsizetype>(text.size()));
 }
