@@ -6,10 +6,10 @@ BUILD_DIR := build/$(PRESET)
 # Every build and script the targets call takes its jobs from here.
 export JOBS ?= $(shell nproc)
 TOOLS :=
-test test-sanitize fuzz bench screenshot pictures-sheet docs-pictures: TOOLS := test
+test test-sanitize fuzz bench bench-build screenshot pictures-sheet docs-pictures: TOOLS := test
 
 .PHONY: all bootstrap configure build run test test-sanitize fuzz screenshot clean \
-        package install-user uninstall-user bench pictures-sheet docs-pictures test-windows windows \
+        package install-user uninstall-user bench bench-build pictures-sheet docs-pictures test-windows windows \
         windows-screenshot windows-setup
 
 all: build
@@ -30,11 +30,13 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The program against floors measured in the same run; one line per goal. RUNS=15 by default.
+bench: bench-build
+	@bench/run.sh build/bench $(RUNS)
+
 # The benchmarks have a build of their own, build/bench: the other builds need no Google Benchmark.
-bench: bootstrap
+bench-build: bootstrap
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@bench/run.sh build/bench $(RUNS)
 
 # Every test, the windows' included, built with ASan + UBSan; leak suppressions in the preset.
 test-sanitize: bootstrap

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "bench/raw_jpeg.h"
-#include "bench/week_text.h"
+#include "bench/week_text_bytes.h"
 #include "config/config_file.h"
 #include "core/file_read.h"
 #include "core/timeline.h"
 #include "core/week_content.h"
 #include "tests/support/dates.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/week_text.h"
+#include "tests/support/u16_text.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void BM_LoadWeekText(benchmark::State& state) {
     const std::filesystem::path path =
         Folder().write("Data/Text/mom" + std::to_string(size) + ".txt", WeekTextBytes(size));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lumerata::LoadWeekText(path));
+        benchmark::DoNotOptimize(testsupport::LoadToU16(path));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
@@ -138,7 +138,7 @@ void BM_HugeFiles(benchmark::State& state) {
                 benchmark::DoNotOptimize(lumerata::LoadWeekPicture(path, {}));
                 break;
             default:
-                benchmark::DoNotOptimize(lumerata::LoadWeekText(path));
+                benchmark::DoNotOptimize(testsupport::LoadToU16(path));
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "bench/raw_jpeg.h"
 
-#include <cstdlib>
-
 #include <jpeglib.h>
+
+#include <cstdlib>
 
 template <typename SetSource>
 void RawJpegDecoder::decode(SetSource setSource) {

@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "bench/raw_jpeg.h"
-#include "bench/week_text.h"
+#include "bench/week_text_bytes.h"
 #include "config/config_file.h"
 #include "core/week_content.h"
 #include "tests/support/dates.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/week_text.h"
+#include "tests/support/u16_text.h"
 #include "ui/application.h"
 #include "ui/classic_style.h"
 #include "ui/environment.h"
@@ -56,17 +56,17 @@ class ProgramFolder {
 public:
     ProgramFolder() {
         const lumerata::DateTime lastPeriodStart = *lumerata::MidnightOf({2025, 1, 10});
-        dir.write("prog.conf", lumerata::config::ConfigFileContent(lastPeriodStart));
-        std::filesystem::create_directories(dir.path("Data"));
-        std::filesystem::create_symlink(LUMERATA_DATA_DIR "/Img", dir.path("Data/Img"));
-        std::filesystem::copy(LUMERATA_DATA_DIR "/Text", dir.path("Data/Text"));
-        dir.write("Data/Text/baby" + std::to_string(kLargeWeek) + ".txt",
-                  WeekTextBytes(kLargeTextBytes));
+        m_dir.write("prog.conf", lumerata::config::ConfigFileContent(lastPeriodStart));
+        std::filesystem::create_directories(m_dir.path("Data"));
+        std::filesystem::create_symlink(LUMERATA_DATA_DIR "/Img", m_dir.path("Data/Img"));
+        std::filesystem::copy(LUMERATA_DATA_DIR "/Text", m_dir.path("Data/Text"));
+        m_dir.write("Data/Text/baby" + std::to_string(kLargeWeek) + ".txt",
+                    WeekTextBytes(kLargeTextBytes));
     }
 
     AppEnvironment environment() const {
         AppEnvironment environment;
-        environment.appFolder = dir.folder();
+        environment.appFolder = m_dir.folder();
         environment.clock = [] { return kTestNow; };
         environment.showMessage = [](const QString& text) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(text));
@@ -75,11 +75,11 @@ public:
     }
 
     lumerata::WeekPaths weekPaths(int week) const {
-        return lumerata::WeekFilePaths(dir.folder(), week);
+        return lumerata::WeekFilePaths(m_dir.folder(), week);
     }
 
 private:
-    TempDir dir;
+    TempDir m_dir;
 };
 
 // Lets the windows paint what the last step changed.
@@ -165,7 +165,7 @@ std::string_view ReadInto(const std::filesystem::path& path, std::vector<char>& 
 }
 
 QString ShownText(const std::filesystem::path& path) {
-    const std::u16string text = lumerata::LoadWeekText(path).value();
+    const std::u16string text = testsupport::LoadToU16(path).value();
     return QString(reinterpret_cast<const QChar*>(text.data()),
                    static_cast<qsizetype>(text.size()));
 }

@@ -1,6 +1,6 @@
-#include <random>
-
 #include "core/file_write_parts.h"
+
+#include <random>
 
 namespace lumerata {
 

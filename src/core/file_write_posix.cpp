@@ -1,3 +1,6 @@
+#include "core/file_write.h"
+#include "core/file_write_parts.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,9 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-
-#include "core/file_write.h"
-#include "core/file_write_parts.h"
 
 namespace lumerata {
 

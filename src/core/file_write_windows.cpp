@@ -1,9 +1,9 @@
+#include "core/file_write.h"
+#include "core/file_write_parts.h"
+
 #include <windows.h>
 
 #include <optional>
-
-#include "core/file_write.h"
-#include "core/file_write_parts.h"
 
 namespace lumerata {
 

@@ -1,10 +1,9 @@
 #include "ui/window_frame.h"
+#include "ui/window_frame_parts.h"
 
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
-
-#include "ui/window_frame_parts.h"
 
 namespace {
 

@@ -36,10 +36,10 @@ TEST(ConfigOnWindows, AFileAnotherProgramWritesIsReportedNotRead) {
     TempDir dir;
     const std::filesystem::path path = dir.write("prog.conf", kMarch2009);
     OtherHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    ASSERT_TRUE(writer.IsOpen());
+    ASSERT_TRUE(writer.isOpen());
     EXPECT_EQ(LoadConfig(dir.folder(), kTestYear),
               (StoredDate{std::nullopt, LoadError::CannotOpen}));
-    writer.Close();
+    writer.close();
     EXPECT_EQ(LoadConfig(dir.folder(), kTestYear), StoredDate{Midnight(2009, 3, 1)});
 }
 

@@ -13,7 +13,7 @@
 #include "core/week_content.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/week_text.h"
+#include "tests/support/u16_text.h"
 
 using namespace lumerata;
 
@@ -74,6 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Sparse, HugeWeekFiles,
                                                           return !LoadWeekPicture(path, {});
                                                       }},
                                          HugeWeekFile{"text", [](const TempDir& dir) {
-                                                          return !LoadWeekText(
+                                                          return !testsupport::LoadToU16(
                                                               WriteHuge(dir, "mom1.txt", "Мама"));
                                                       }}));

@@ -27,11 +27,11 @@ TEST(ReadWholeFileOnWindows, AFileAnotherProgramWritesIsNotRead) {
     const std::filesystem::path path = dir.write("mom7.txt", "text");
     {
         OtherHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
-        ASSERT_TRUE(writer.IsOpen());
+        ASSERT_TRUE(writer.isOpen());
         EXPECT_FALSE(ReadWholeFile(path, 1024));
     }
     OtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ);
-    ASSERT_TRUE(reader.IsOpen());
+    ASSERT_TRUE(reader.isOpen());
     EXPECT_EQ(ReadWholeFile(path, 1024), "text");
 }
 

@@ -9,7 +9,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <thread>
 
 #include "core/file_write.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
@@ -60,11 +60,11 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool Mounted() const { return m_refusal.empty(); }
-    const std::string& Refusal() const { return m_refusal; }
+    bool mounted() const { return m_refusal.empty(); }
+    const std::string& refusal() const { return m_refusal; }
 
     // Writes until not one more byte fits.
-    bool Fill() const {
+    bool fill() const {
         const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) {
             return false;
@@ -93,9 +93,7 @@ int SaveInChild(const fs::path& file, const std::string& content, rlim_t fileSiz
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::_exit(ReplaceFileContent(file, content) ? 1 : 0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WaitForChild(child, kSmallJobDeadline).exitCode.value_or(-1);
 }
 
 }  // namespace
@@ -108,17 +106,17 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
     const std::filesystem::path folder = dir.path("disk");
     const SmallDisk disk(folder);
     const fs::path file = folder / kFileName;
-    if (disk.Mounted()) {
+    if (disk.mounted()) {
         std::printf("Full disk: a 64 KiB tmpfs filled to the last byte\n");
         dir.write("disk/saved.txt", kOld);
-        ASSERT_TRUE(disk.Fill());
+        ASSERT_TRUE(disk.fill());
         EXPECT_FALSE(ReplaceFileContent(file, kNew));
         EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", kFileName}));
     } else {
         std::printf(
             "Full disk: mounting a tmpfs was refused (%s); a 10-byte file size limit "
             "stands in for it\n",
-            disk.Refusal().c_str());
+            disk.refusal().c_str());
         dir.write("disk/saved.txt", kOld);
         EXPECT_EQ(SaveInChild(file, kNew, 10), 0);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{kFileName});
@@ -156,13 +154,16 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
                 static_cast<void>(ReplaceFileContent(file, contents[i % 2]));
             }
         }
+        ASSERT_GE(child, 0) << "fork failed";
         ::close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the first save failed";
+        const bool firstSaved = ReadByteFromChild(ready[0], kSmallJobDeadline).has_value();
         ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        if (firstSaved) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        }
         ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        WaitForChild(child, kSmallJobDeadline);
+        ASSERT_TRUE(firstSaved) << "round " << round << ": the first save failed or did not end";
 
         const std::string now = TempDir::read(file);
         ASSERT_TRUE(now == contents[0] || now == contents[1])
@@ -209,9 +210,7 @@ int SaveAsOtherUser(const fs::path& file, const std::string& content) {
         }
         ::_exit(ReplaceFileContent(file, content) ? 0 : 1);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WaitForChild(child, kSmallJobDeadline).exitCode.value_or(-1);
 }
 
 bool SetImmutable(const fs::path& folder, bool immutable, std::string& refusal) {

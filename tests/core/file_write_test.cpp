@@ -12,10 +12,11 @@
 #ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+
+#include "tests/support/child_process.h"
 #endif
 
 #include "core/file_write.h"
@@ -82,10 +83,7 @@ TEST(ReplaceFileContent, AFailedWriteLeavesTheOldFileAndNoTemporary) {
         const bool saved = ReplaceFileContent(path, kNew);
         ::_exit(saved ? 1 : 0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WaitForChild(child, kSmallJobDeadline).exitCode, 0);
     EXPECT_EQ(TempDir::read(path), kOld);
     EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"saved.txt"});
 }

@@ -29,9 +29,9 @@ TEST(ReplaceFileContentOnWindows, SavingOverAFileAnotherProgramHoldsOpenFailsCle
     TempDir dir;
     const fs::path path = dir.write("saved.txt", kOld);
     OtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    ASSERT_TRUE(reader.IsOpen());
+    ASSERT_TRUE(reader.isOpen());
     EXPECT_FALSE(ReplaceFileContent(path, kNew));
-    reader.Close();
+    reader.close();
     EXPECT_EQ(TempDir::read(path), kOld);
     EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"saved.txt"});
 }

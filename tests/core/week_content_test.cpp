@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "tests/support/week_text.h"
+#include "tests/support/u16_text.h"
 
 using namespace lumerata;
 
@@ -59,7 +59,7 @@ struct TextRow {
 class WeekTextTable : public testing::TestWithParam<TextRow> {};
 
 TEST_P(WeekTextTable, LineBreaksBecomeOneBreakAndBytesAreWindows1251) {
-    EXPECT_EQ(DecodeWeekText(GetParam().bytes), GetParam().shown);
+    EXPECT_EQ(testsupport::DecodeToU16(GetParam().bytes), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,17 +95,17 @@ TEST(WeekFileOf, ReadsBackOnlyTheNamesTheRuleWrites) {
 
 TEST(LoadWeekText, EmptyFileIsAnEmptyTextNotAFailure) {
     TempDir dir;
-    EXPECT_EQ(LoadWeekText(dir.write("mom1.txt", "")), u"");
-    EXPECT_FALSE(LoadWeekText(dir.path("missing.txt")));
+    EXPECT_EQ(testsupport::LoadToU16(dir.write("mom1.txt", "")), u"");
+    EXPECT_FALSE(testsupport::LoadToU16(dir.path("missing.txt")));
 }
 
 TEST(LoadWeekText, ATextTooLargeForTheBoxFails) {
     TempDir dir;
     const std::filesystem::path path = dir.write("big.txt", "");
     std::filesystem::resize_file(path, kMaxWeekTextBytes + 1);
-    EXPECT_FALSE(LoadWeekText(path));
+    EXPECT_FALSE(testsupport::LoadToU16(path));
     std::filesystem::resize_file(path, kMaxWeekTextBytes);
-    const auto text = LoadWeekText(path);
+    const auto text = testsupport::LoadToU16(path);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->size(), kMaxWeekTextBytes);
 }

@@ -5,19 +5,19 @@
 #include <filesystem>
 
 // A handle another program holds on a file, with the access and the sharing it asked for; closed
-// at the end of the scope or by Close.
+// at the end of the scope or by close().
 class OtherHandle {
 public:
     OtherHandle(const std::filesystem::path& path, DWORD access, DWORD share)
         : m_handle(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-    ~OtherHandle() { Close(); }
+    ~OtherHandle() { close(); }
     OtherHandle(const OtherHandle&) = delete;
     OtherHandle& operator=(const OtherHandle&) = delete;
 
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-    void Close() {
-        if (IsOpen()) {
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void close() {
+        if (isOpen()) {
             CloseHandle(m_handle);
             m_handle = INVALID_HANDLE_VALUE;
         }

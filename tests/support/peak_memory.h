@@ -57,5 +57,5 @@ inline long long PeakMemoryOf(const std::function<bool()>& work) {
         ::_exit(done ? 0 : 1);
     }
     const ChildEnd end = WaitForChild(child, kReadingDeadline);
-    return end.exitedWithZero ? end.peakMemoryBytes : -1;
+    return end.exitCode == 0 ? end.peakMemoryBytes : -1;
 }

@@ -1,8 +1,6 @@
 // The week pictures: the shared display rule, the scale from week to week, legibility, and the
 // JPEG files the build writes.
 
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <QFontMetricsF>
@@ -12,6 +10,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>

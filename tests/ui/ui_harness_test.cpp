@@ -1,12 +1,13 @@
 // The harness's own deadline on a case whose answer is known: a dialog that the answer leaves
 // open fails the test at the deadline and is closed, so that the test goes on instead of hanging.
 
+#include "tests/ui/ui_harness.h"
+
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/ui/test_main.h"
-#include "tests/ui/ui_harness.h"
 
 class UiHarnessTest : public QObject {
     Q_OBJECT

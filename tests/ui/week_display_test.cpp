@@ -225,14 +225,14 @@ private slots:
     void theOpenListShowsEachWeekTheKeysReach() {
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, shown);
-        constexpr int currentWeek = 28;
+        constexpr int kCurrentWeek = 28;
         UiHarness h;
         for (int week = 1; week <= lumerata::timeline::kLastSelectableWeek; ++week) {
             h.writeTexts(week);
         }
         const auto mainWindow = h.startMainWindow();
         mainWindow->setLastPeriodStart(
-            kTestToday - std::chrono::days{lumerata::timeline::FirstDayOfWeek(currentWeek)});
+            kTestToday - std::chrono::days{lumerata::timeline::FirstDayOfWeek(kCurrentWeek)});
         mainWindow->show();
         auto* weeks = h.find<QComboBox>(mainWindow.get(), "weekSelector");
         weeks->showPopup();
@@ -245,7 +245,7 @@ private slots:
             QTest::keyClick(weeks->view(), Qt::Key(keys[i]));
             if (i < shown.size()) {
                 QCOMPARE(weeks->currentIndex(), shown[i]);
-                last = QStringLiteral("mom %1\n").arg(shown[i] == 0 ? currentWeek : shown[i]);
+                last = QStringLiteral("mom %1\n").arg(shown[i] == 0 ? kCurrentWeek : shown[i]);
             } else {
                 last = QStringLiteral("typed");
             }
@@ -255,7 +255,7 @@ private slots:
         QTRY_VERIFY(!weeks->view()->isVisible());
         // Closing on an item no key has reached shows it, as a click on it does.
         QCOMPARE(h.text(mainWindow.get(), "motherText"),
-                 shown.isEmpty() ? QStringLiteral("mom %1\n").arg(currentWeek) : last);
+                 shown.isEmpty() ? QStringLiteral("mom %1\n").arg(kCurrentWeek) : last);
     }
 
     // A click on another item shows it once; one on the item a key has just reached, not again.
