@@ -8,13 +8,15 @@ namespace lumerata::timeline {
 
 inline constexpr int kDaysPerWeek = 7;
 inline constexpr int kDaysToConception = 14;
+// The age text's "(w-2)" subtracts this from the completed weeks; it is not WeekCount of the days
+// less kDaysToConception, which differs before day 14.
 inline constexpr int kWeeksToConception = 2;
 inline constexpr int kAgeBarMinimum = 0;
 inline constexpr int kAgeBarMaximum = 292;
 
-// The weeks with a picture and texts of their own: 1 to 43, the last from 42+0 to 42+6.
+// The last week with a picture and texts of its own: it covers the days past term, from 42+0.
 inline constexpr int kLastContentWeek = 43;
-// The week selector lists weeks 1 to 42; week 43 is shown only as the current week.
+// The last week the selector lists; a later week with content is shown only as the current week.
 inline constexpr int kLastSelectableWeek = 42;
 
 // Whole days between the two moments, whichever comes first.
