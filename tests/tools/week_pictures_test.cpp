@@ -19,10 +19,12 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "core/picture_description.h"
+#include "tests/support/routing_words.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/card.h"
 #include "tools/week_pictures/child.h"
@@ -451,6 +453,7 @@ TEST(Mother, FundusHeightInCentimetresAndNoLandmarksBeforeTheWombRises) {
     EXPECT_EQ(FundusText(12).toStdString(), "");
     EXPECT_EQ(FundusText(26).toStdString(), "дно матки около 25 см (±2)");
     EXPECT_EQ(FundusText(38).toStdString(), "живот может опуститься");
+    EXPECT_EQ(FundusText(kWeeks).toStdString(), "живот может опуститься");
     // Weeks 1-12: only the silhouette, no words beside it.
     for (int week : {1, 12, 13}) {
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -606,6 +609,36 @@ TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItTheLengthOnALineOfItsOwn
         }
         EXPECT_GE(nameInk.left(), room.left());
         EXPECT_GE(ink.left(), room.left());
+    }
+}
+
+// One table routes: no word on a card nor in its description says where to go or how fast, on
+// any week. On a card even naming the maternity hospital or the doctor points the way.
+TEST_F(WeekPictures, NoCardNorItsDescriptionRoutes) {
+    constexpr std::string_view kAlsoOnCards[] = {"роддом", "врач", "обратитесь", "больниц"};
+    // The measure on the fault: week 43's former fundus line.
+    EXPECT_FALSE(lumerata::routing::RoutingFindings("наблюдение в роддоме", kAlsoOnCards).empty());
+    const auto all = plans();
+    for (const Week& w : weeks_.weeks) {
+        SCOPED_TRACE(w.number);
+        const ScenePlan* plan = PlanOf(all, w.number);
+        std::vector<QString> texts{DescribeWeek(w, plan), FundusText(w.number), RangeLine(w)};
+        if (plan) {
+            const QRectF room = ObjectRoom(*plan);
+            const QRectF object = ObjectBox(plan->object->drawing, plan->objectPx, room);
+            for (const PlacedText& t : SceneLabelLayout(*plan, object, room)) {
+                texts.push_back(t.text);
+            }
+        }
+        for (const PlacedText& t : WeightAxisLabels(15)) {
+            texts.push_back(t.text);
+        }
+        for (const QString& text : texts) {
+            for (const std::string& finding :
+                 lumerata::routing::RoutingFindings(text.toStdString(), kAlsoOnCards)) {
+                ADD_FAILURE() << "«" << text.toStdString() << "»: " << finding;
+            }
+        }
     }
 }
 
