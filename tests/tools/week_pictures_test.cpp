@@ -534,27 +534,64 @@ TEST(Mother, TheWombStandsApartFromHerBodyByItsFill) {
 }
 
 TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {
-    const QRectF fourKg = [] {
-        for (const PlacedText& t : WeightAxisLabels(15)) {
-            if (t.text == QStringLiteral("4 кг")) {
-                return TextInk(t.role, t.x, t.baseline, t.text, t.align);
-            }
-        }
-        return QRectF();
-    }();
-    ASSERT_FALSE(fourKg.isEmpty());
+    const QRectF plot = WeightPlot();
     for (int n = 13; n <= kWeeks; ++n) {
         SCOPED_TRACE(n);
         const QRectF fundus = TextInk(TextRole::Caption, area::kFiguresLeft, area::kFundusBaseline,
                                       FundusText(n), Align::Left);
         EXPECT_GE(fundus.left(), area::kFiguresLeft - 1.0);
         EXPECT_LE(fundus.right(), area::kRight);
-        EXPECT_GE(fourKg.top() - fundus.bottom(), 6.0);
+        EXPECT_GE(plot.top() - fundus.bottom(), 6.0);
     }
+    // The axis's words stand under the plot, none beside it on the rows of a week's dot, where
+    // the former «4 кг» read as the weight of weeks 41-43.
+    const QRectF formerFourKg = TextInk(TextRole::Caption, area::kRight - 1.0, plot.top() + 8.0,
+                                        QStringLiteral("4 кг"), Align::Right);
+    EXPECT_LE(formerFourKg.top(), plot.bottom());
     for (const PlacedText& t : WeightAxisLabels(15)) {
         const QRectF ink = TextInk(t.role, t.x, t.baseline, t.text, t.align);
+        EXPECT_GT(ink.top(), plot.bottom()) << t.text.toStdString();
         EXPECT_LE(ink.bottom(), area::kBottom) << t.text.toStdString();
         EXPECT_LE(ink.right(), area::kRight) << t.text.toStdString();
+    }
+}
+
+// «пупок» and the fundus line share their rows: a rule parts them, clear of both words.
+TEST_F(WeekPictures, ARulePartsTheLandmarksFromTheFundusLine) {
+    const int rule = static_cast<int>(area::kLandmarksRule);
+    const QRect rows(0, static_cast<int>(area::kFundusBaseline) - 9, 1, 12);
+    for (int n : {12, 13, 26, 38, kWeeks}) {
+        SCOPED_TRACE(n);
+        const QImage card = RenderWeek(weeks_.weeks, week(n), PlanOf(plans(), n));
+        const auto inkAt = [&](int x) {
+            return !InkBox(card, rows.translated(x, 0), colour::kCard).isEmpty();
+        };
+        EXPECT_EQ(inkAt(rule), n >= kFirstLandmarkWeek);
+        EXPECT_FALSE(inkAt(rule - 2));
+        EXPECT_FALSE(inkAt(rule + 2));
+        EXPECT_FALSE(inkAt(rule + 4));
+    }
+}
+
+// Before crown-heel the row under the scene holds the object's name alone; the figures say what
+// the length is measured to, beside the length.
+TEST_F(WeekPictures, TheLengthsLabelSaysWhatItIsMeasuredTo) {
+    const std::vector<std::pair<int, const char*>> cases{
+        {5, "длина зародыша"},    {7, "длина зародыша"}, {8, "длина до копчика"},
+        {14, "длина до копчика"}, {15, "рост"},          {kWeeks, "рост"},
+    };
+    const auto all = plans();
+    for (const auto& [n, label] : cases) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(LengthLabel(week(n)).toStdString(), label);
+        const ScenePlan& plan = *PlanOf(all, n);
+        const QRectF room = ObjectRoom(plan);
+        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, room);
+        for (const PlacedText& t : SceneLabelLayout(plan, object, room)) {
+            if (t.baseline == area::kLabelBaseline && !plan.crownHeel) {
+                EXPECT_EQ(t.text, plan.object->name);
+            }
+        }
     }
 }
 
@@ -675,14 +712,12 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
     }
     EXPECT_EQ(InkBox(known, known.rect(), Qt::transparent).height(), 50);
 
-    // Every object at its sourced length, within 5 %: the banana's along its curve, its midline
-    // about 1.13 times the height it stands (measured on its outline), every other one upright.
+    // Every object as tall as its length, within 5 %: the length its label gives.
     for (const SizeObject& o : sizes_.objects) {
         SCOPED_TRACE(o.name.toStdString());
         const double lengthPx = 120.0;
         const QRectF room(20.0, 20.0, 160.0, 160.0);
-        const double alongCurve = o.drawing == QLatin1String("banana") ? 1.126 : 1.0;
-        EXPECT_NEAR(ObjectBox(o.drawing, lengthPx, room).height() * alongCurve, lengthPx, 0.01);
+        EXPECT_NEAR(ObjectBox(o.drawing, lengthPx, room).height(), lengthPx, 0.01);
         QImage image(200, 200, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         {
@@ -690,7 +725,7 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
             p.setRenderHint(QPainter::Antialiasing, true);
             DrawObject(p, o.drawing, lengthPx, room);
         }
-        EXPECT_NEAR(InkBox(image, image.rect(), Qt::transparent).height() * alongCurve, lengthPx,
+        EXPECT_NEAR(InkBox(image, image.rect(), Qt::transparent).height(), lengthPx,
                     lengthPx * 0.05);
     }
 
@@ -712,6 +747,40 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
                            static_cast<int>(box.bottom()) + 2 - top);
         EXPECT_NEAR(InkBox(card, column, colour::kCard).height(), plan.lengthPx,
                     plan.lengthPx * 0.03);
+    }
+}
+
+// The objects' colours stay calm beside the child: the mean saturation of what is drawn at
+// most 0.5.
+TEST_F(WeekPictures, ObjectsAreDrawnInCalmColours) {
+    const auto saturation = [](const QImage& image) {
+        double sum = 0.0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 255) {
+                    sum += c.hsvSaturationF();
+                    ++n;
+                }
+            }
+        }
+        return n ? sum / n : 0.0;
+    };
+    // The measure on a known case: a block of the former strawberry's red.
+    QImage known(10, 10, QImage::Format_ARGB32);
+    known.fill(QColor(0xf2, 0x5a, 0x5a));
+    EXPECT_NEAR(saturation(known), 152.0 / 242.0, 0.01);
+    for (const SizeObject& o : sizes_.objects) {
+        SCOPED_TRACE(o.name.toStdString());
+        QImage image(200, 200, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            DrawObject(p, o.drawing, 120.0, QRectF(20.0, 20.0, 160.0, 160.0));
+        }
+        EXPECT_LE(saturation(image), 0.5) << saturation(image);
     }
 }
 

@@ -38,6 +38,9 @@ constexpr qreal kSecondLineBaseline = 215.0;
 constexpr qreal kNoteBaseline = 228.0;
 constexpr qreal kLowerTop = 235.0;  // the mother, the figures, the weight
 constexpr qreal kFiguresLeft = 86.0;
+// Between the mother's landmarks and the figures, a rule from week 13, so «пупок» is never read
+// with the fundus line beside it.
+constexpr qreal kLandmarksRule = 80.5;
 constexpr qreal kFundusBaseline = kLowerTop + 44.0;  // where the womb's top is
 // Nothing drawn lower: 10 clear pixel rows above the border line at 323.5, as on the other sides.
 constexpr qreal kBottom = 313.0;

@@ -16,16 +16,15 @@ namespace {
 
 struct Shape {
     const char* drawing;
-    double widthRatio;        // across, as a share of the height drawn
-    double alongCurve = 1.0;  // the length along its midline over the height drawn
+    double widthRatio;  // across, as a share of the height drawn
 };
 
 constexpr std::array kShapes{
-    Shape{"poppy_seed", 0.8},     Shape{"seed", 0.55},        Shape{"lentil", 1.0},
-    Shape{"blueberry", 1.0},      Shape{"cherry", 0.95},      Shape{"strawberry", 0.82},
-    Shape{"plum", 0.86},          Shape{"lemon", 0.7},        Shape{"cucumber", 0.26},
-    Shape{"banana", 0.42, 1.126}, Shape{"zucchini", 0.22},    Shape{"brick", 0.48},
-    Shape{"paper_sheet", 0.4},    Shape{"bowling_pin", 0.32}, Shape{"wallpaper_roll", 0.2},
+    Shape{"poppy_seed", 0.8},  Shape{"seed", 0.55},        Shape{"lentil", 1.0},
+    Shape{"blueberry", 1.0},   Shape{"cherry", 0.95},      Shape{"strawberry", 0.82},
+    Shape{"plum", 0.86},       Shape{"lemon", 0.7},        Shape{"cucumber", 0.26},
+    Shape{"banana", 0.42},     Shape{"zucchini", 0.22},    Shape{"brick", 0.48},
+    Shape{"paper_sheet", 0.4}, Shape{"bowling_pin", 0.32}, Shape{"wallpaper_roll", 0.2},
 };
 
 const Shape* ShapeOf(const QString& drawing) {
@@ -135,8 +134,8 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         }
     } else if (d == QLatin1String("cherry")) {
         // The fruit alone, its stalk cut short in the dimple: the length is the fruit's.
-        Outlined(p, Ellipse(r), Shaded(r, QColor(0xd0, 0x6a, 0x70), QColor(0x8e, 0x2e, 0x3c)),
-                 QColor(0x6e, 0x22, 0x2e));
+        Outlined(p, Ellipse(r), Shaded(r, QColor(0xd0, 0x7a, 0x7e), QColor(0x90, 0x4a, 0x52)),
+                 QColor(0x6e, 0x32, 0x3a));
         p.setPen(
             QPen(QColor(0x6b, 0x7a, 0x3a), std::max(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(c.x(), r.top() + h * 0.14),
@@ -151,10 +150,10 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         s.cubicTo(r.left() - w * 0.05, r.bottom() - h * 0.35, r.left(), top, c.x() - w * 0.2, top);
         s.lineTo(c.x() + w * 0.2, top);
         s.cubicTo(r.right(), top, r.right() + w * 0.05, r.bottom() - h * 0.35, c.x(), r.bottom());
-        Outlined(p, s, Shaded(r, QColor(0xf2, 0x5a, 0x5a), QColor(0xb8, 0x1e, 0x2c)),
-                 QColor(0x8a, 0x16, 0x22));
+        Outlined(p, s, Shaded(r, QColor(0xdc, 0x8e, 0x88), QColor(0xa8, 0x56, 0x58)),
+                 QColor(0x7a, 0x3a, 0x3c));
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xf6, 0xd8, 0x6a));
+        p.setBrush(QColor(0xee, 0xdc, 0xa4));
         for (int row = 0; row < 4; ++row) {
             for (int i = -1; i <= 1; ++i) {
                 const QPointF at(c.x() + i * w * 0.22 + (row % 2) * w * 0.1,
@@ -178,14 +177,14 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         crease.quadTo(c.x() + w * 0.2, c.y(), c.x() + w * 0.05, r.bottom() - h * 0.1);
         p.drawPath(crease);
     } else if (d == QLatin1String("lemon")) {
-        Outlined(p, Spindle(r, 0.12), Shaded(r, QColor(0xfb, 0xee, 0x7c), QColor(0xe0, 0xb8, 0x22)),
-                 QColor(0xb8, 0x92, 0x10));
+        Outlined(p, Spindle(r, 0.12), Shaded(r, QColor(0xf4, 0xea, 0xa8), QColor(0xd6, 0xc2, 0x70)),
+                 QColor(0xa0, 0x8a, 0x3c));
     } else if (d == QLatin1String("cucumber")) {
         QPainterPath s;
         s.addRoundedRect(r, w / 2.0, w / 2.0);
-        const QLinearGradient g = SideLit(r, QColor(0x7c, 0xb0, 0x4e), QColor(0x4c, 0x84, 0x30),
-                                          QColor(0x35, 0x66, 0x22));
-        Outlined(p, s, g, QColor(0x24, 0x46, 0x18));
+        const QLinearGradient g = SideLit(r, QColor(0x8e, 0xae, 0x6e), QColor(0x62, 0x86, 0x4a),
+                                          QColor(0x4a, 0x6a, 0x38));
+        Outlined(p, s, g, QColor(0x34, 0x4c, 0x28));
         p.setPen(
             QPen(QColor(0xd8, 0xe8, 0xb0), std::max(0.8, w * 0.06), Qt::SolidLine, Qt::RoundCap));
         for (int i = 1; i < 7; ++i) {
@@ -232,15 +231,15 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         s.cubicTo(r.left() + w * 0.35, r.bottom() - h * 0.25, r.left() + w * 0.4, r.top() + h * 0.3,
                   c.x() + w * 0.28, r.top() + h * 0.02);
         s.closeSubpath();
-        Outlined(p, s, Shaded(r, QColor(0xfb, 0xe5, 0x6e), QColor(0xe8, 0xbe, 0x2a)),
-                 QColor(0xa8, 0x84, 0x16));
+        Outlined(p, s, Shaded(r, QColor(0xf4, 0xe6, 0xa6), QColor(0xdc, 0xc6, 0x76)),
+                 QColor(0x9c, 0x84, 0x3a));
         p.setPen(QPen(QColor(0x5a, 0x46, 0x14), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPoint(QPointF(c.x() + w * 0.18, r.top() + 1.0));
     } else if (d == QLatin1String("brick")) {
         // A single brick stood on its end, the wide face to us, with its two rows of holes.
         QLinearGradient g(r.topLeft(), r.topRight());
-        g.setColorAt(0.0, QColor(0xc8, 0x6e, 0x52));
-        g.setColorAt(1.0, QColor(0xa4, 0x52, 0x3c));
+        g.setColorAt(0.0, QColor(0xc4, 0x8a, 0x74));
+        g.setColorAt(1.0, QColor(0xa0, 0x6c, 0x5a));
         p.setPen(QPen(QColor(0x6e, 0x32, 0x22), 1.0));
         p.setBrush(g);
         p.drawRoundedRect(r, w * 0.04, w * 0.04);
@@ -346,8 +345,7 @@ bool CanDrawObject(const QString& drawing) {
 
 QRectF ObjectBox(const QString& drawing, double lengthPx, const QRectF& room) {
     const Shape* shape = ShapeOf(drawing);
-    // A banana's length is measured along its curve, so it stands lower than it is long.
-    const double height = lengthPx / (shape ? shape->alongCurve : 1.0);
+    const double height = lengthPx;
     const double width = height * (shape ? shape->widthRatio : 1.0);
     return {room.center().x() - width / 2.0, room.bottom() - height, width, height};
 }
