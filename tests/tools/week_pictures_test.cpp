@@ -282,13 +282,65 @@ TEST_F(WeekPictures, TheDrawingNeverShrinksWithinAZoomAndEveryChangeIsMarked) {
     }
 }
 
+TEST(ObjectChoice, EachWeekTakesTheNearestObjectThatHasNotYetStoodThreeWeeks) {
+    const std::vector<SizeObject> objects{
+        {QStringLiteral("a"), 10.0, QStringLiteral("brick")},
+        {QStringLiteral("b"), 12.0, QStringLiteral("brick")},
+        {QStringLiteral("c"), 20.0, QStringLiteral("brick")},
+    };
+    // Five weeks near 10 cm: "a" three times, then the next nearest; 15 cm is nearer by ratio to
+    // 20 than to 10 would be, but "a" and "b" are spent by then.
+    const auto chosen = ChooseObjects(objects, {10.0, 10.0, 10.5, 10.0, 11.0, 15.0, 16.0});
+    std::string names;
+    for (const SizeObject* o : chosen) {
+        names += o ? o->name.toStdString() : "-";
+    }
+    EXPECT_EQ(names, "aaabbbc");
+    EXPECT_EQ(ChooseObjects(objects, std::vector<double>(10, 10.0)).back(), nullptr);
+}
+
+// Over the real tables: no object stands more than three weeks, and from crown-heel, where the
+// stretched child stands beside it, each is within 15 % of the child's length.
+TEST_F(WeekPictures, NoObjectStandsMoreThanThreeWeeksAndEachIsNearTheChildsLength) {
+    std::map<const SizeObject*, int> weeksStood;
+    for (const ScenePlan& plan : plans()) {
+        SCOPED_TRACE(plan.week);
+        ASSERT_NE(plan.object, nullptr);
+        EXPECT_LE(++weeksStood[plan.object], kMaxWeeksPerObject) << plan.object->name.toStdString();
+        if (plan.crownHeel) {
+            const double cm = *week(plan.week).lengthCm;
+            EXPECT_LE(std::abs(plan.object->lengthCm / cm - 1.0), kObjectTolerance)
+                << plan.object->name.toStdString() << " " << plan.object->lengthCm << " for " << cm;
+        }
+    }
+}
+
+// The object's area begins nearer the womb at 1:16: on every card the womb keeps clear of the
+// stretched child's bracket, measured on the rendered card.
+TEST_F(WeekPictures, TheWombKeepsClearOfTheStretchedChild) {
+    for (const ScenePlan& plan : plans()) {
+        if (!plan.crownHeel) {
+            continue;
+        }
+        SCOPED_TRACE(plan.week);
+        const QImage card = RenderWeek(weeks_.weeks, week(plan.week), &plan);
+        // From the bracket's ticks 8 pixels to the left, below the zoom change's pill.
+        const int tick = static_cast<int>(plan.objectArea.left()) - 1;
+        const QRect gap(tick - 8, static_cast<int>(area::kScene.top()) + 20, 8,
+                        static_cast<int>(area::kScene.height()) - 20);
+        EXPECT_TRUE(InkBox(card, gap, colour::kCard).isEmpty())
+            << InkBox(card, gap, colour::kCard).x();
+    }
+}
+
 TEST_F(WeekPictures, TheChildGrowsOnTheCardWithinAZoomAndFitsItsArea) {
     const auto all = plans();
     QRectF before;
     for (const ScenePlan& plan : all) {
         SCOPED_TRACE(plan.week);
         const QRectF box = ObjectBox(plan.object->drawing, plan.objectPx, ObjectRoom(plan));
-        EXPECT_TRUE(area::kObject.adjusted(-1, -1, 1, 1).contains(box));
+        EXPECT_TRUE(plan.objectArea.adjusted(-1, -1, 1, 1).contains(box));
+        EXPECT_TRUE(area::kScene.contains(plan.objectArea));
         if (plan.week < 6) {
             EXPECT_LE(plan.lengthPx, area::kWomb.height());
             continue;
