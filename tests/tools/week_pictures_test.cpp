@@ -19,12 +19,14 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "core/picture_description.h"
 #include "core/timeline.h"
 #include "core/week_content.h"
+#include "tests/support/routing_words.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/card_parts.h"
 #include "tools/week_pictures/child.h"
@@ -270,13 +272,65 @@ TEST_F(WeekPictures, TheDrawingNeverShrinksWithinAZoomAndEveryChangeIsMarked) {
     }
 }
 
+TEST(ObjectChoice, EachWeekTakesTheNearestObjectThatHasNotYetStoodThreeWeeks) {
+    const std::vector<SizeObject> objects{
+        {QStringLiteral("a"), 10.0, QStringLiteral("brick")},
+        {QStringLiteral("b"), 12.0, QStringLiteral("brick")},
+        {QStringLiteral("c"), 20.0, QStringLiteral("brick")},
+    };
+    // Five weeks near 10 cm: "a" three times, then the next nearest; 15 cm is nearer by ratio to
+    // 20 than to 10 would be, but "a" and "b" are spent by then.
+    const auto chosen = ChooseObjects(objects, {10.0, 10.0, 10.5, 10.0, 11.0, 15.0, 16.0});
+    std::string names;
+    for (const SizeObject* o : chosen) {
+        names += o ? o->name.toStdString() : "-";
+    }
+    EXPECT_EQ(names, "aaabbbc");
+    EXPECT_EQ(ChooseObjects(objects, std::vector<double>(10, 10.0)).back(), nullptr);
+}
+
+// Over the real tables: no object stands more than three weeks, and from crown-heel, where the
+// stretched child stands beside it, each is within 15 % of the child's length.
+TEST_F(WeekPictures, NoObjectStandsMoreThanThreeWeeksAndEachIsNearTheChildsLength) {
+    std::map<const SizeObject*, int> weeksStood;
+    for (const ScenePlan& plan : plans()) {
+        SCOPED_TRACE(plan.week);
+        ASSERT_NE(plan.object, nullptr);
+        EXPECT_LE(++weeksStood[plan.object], kMaxWeeksPerObject) << plan.object->name.toStdString();
+        if (plan.crownHeel) {
+            const double cm = *week(plan.week).lengthCm;
+            EXPECT_LE(std::abs(plan.object->lengthCm / cm - 1.0), kObjectTolerance)
+                << plan.object->name.toStdString() << " " << plan.object->lengthCm << " for " << cm;
+        }
+    }
+}
+
+// The object's area begins nearer the womb at 1:16: on every card the womb keeps clear of the
+// stretched child's bracket, measured on the rendered card.
+TEST_F(WeekPictures, TheWombKeepsClearOfTheStretchedChild) {
+    for (const ScenePlan& plan : plans()) {
+        if (!plan.crownHeel) {
+            continue;
+        }
+        SCOPED_TRACE(plan.week);
+        const QImage card = RenderWeek(weeks_.weeks, week(plan.week), &plan);
+        // From the bracket's ticks 8 pixels to the left, below the zoom change's pill.
+        const int tick = static_cast<int>(plan.objectArea.left()) - 1;
+        const QRect gap(tick - 8, static_cast<int>(area::kScene.top()) + 20, 8,
+                        static_cast<int>(area::kScene.height()) - 20);
+        EXPECT_TRUE(InkBox(card, gap, colour::kCard).isEmpty())
+            << InkBox(card, gap, colour::kCard).x();
+    }
+}
+
 TEST_F(WeekPictures, TheChildGrowsOnTheCardWithinAZoomAndFitsItsArea) {
     const auto all = plans();
     QRectF before;
     for (const ScenePlan& plan : all) {
         SCOPED_TRACE(plan.week);
         const QRectF box = ObjectBox(plan.object->drawing, plan.objectPx, ObjectRoom(plan));
-        EXPECT_TRUE(area::kObject.adjusted(-1, -1, 1, 1).contains(box));
+        EXPECT_TRUE(plan.objectArea.adjusted(-1, -1, 1, 1).contains(box));
+        EXPECT_TRUE(area::kScene.contains(plan.objectArea));
         if (plan.week < 6) {
             EXPECT_LE(plan.lengthPx, area::kWomb.height());
             continue;
@@ -441,6 +495,7 @@ TEST(Mother, FundusHeightInCentimetresAndNoLandmarksBeforeTheWombRises) {
     EXPECT_EQ(FundusText(12).toStdString(), "");
     EXPECT_EQ(FundusText(26).toStdString(), "дно матки около 25 см (±2)");
     EXPECT_EQ(FundusText(38).toStdString(), "живот может опуститься");
+    EXPECT_EQ(FundusText(kLastContentWeek).toStdString(), "живот может опуститься");
     // Weeks 1-12: only the silhouette, no words beside it.
     for (int week : {1, 12, 13}) {
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -521,27 +576,64 @@ TEST(Mother, TheWombStandsApartFromHerBodyByItsFill) {
 }
 
 TEST_F(WeekPictures, TheLowerThirdsWordsStayInsideAndApart) {
-    const QRectF fourKg = [] {
-        for (const PlacedText& t : WeightAxisLabels(15)) {
-            if (t.text == QStringLiteral("4 кг")) {
-                return TextInk(t.role, t.x, t.baseline, t.text, t.align);
-            }
-        }
-        return QRectF();
-    }();
-    ASSERT_FALSE(fourKg.isEmpty());
+    const QRectF plot = WeightPlot();
     for (int n = 13; n <= kLastContentWeek; ++n) {
         SCOPED_TRACE(n);
         const QRectF fundus = TextInk(TextRole::Caption, area::kFiguresLeft, area::kFundusBaseline,
                                       FundusText(n), Align::Left);
         EXPECT_GE(fundus.left(), area::kFiguresLeft - 1.0);
         EXPECT_LE(fundus.right(), area::kRight);
-        EXPECT_GE(fourKg.top() - fundus.bottom(), 6.0);
+        EXPECT_GE(plot.top() - fundus.bottom(), 6.0);
     }
+    // The axis's words stand under the plot, none beside it on the rows of a week's dot, where
+    // the former «4 кг» read as the weight of weeks 41-43.
+    const QRectF formerFourKg = TextInk(TextRole::Caption, area::kRight - 1.0, plot.top() + 8.0,
+                                        QStringLiteral("4 кг"), Align::Right);
+    EXPECT_LE(formerFourKg.top(), plot.bottom());
     for (const PlacedText& t : WeightAxisLabels(15)) {
         const QRectF ink = TextInk(t.role, t.x, t.baseline, t.text, t.align);
+        EXPECT_GT(ink.top(), plot.bottom()) << t.text.toStdString();
         EXPECT_LE(ink.bottom(), area::kBottom) << t.text.toStdString();
         EXPECT_LE(ink.right(), area::kRight) << t.text.toStdString();
+    }
+}
+
+// «пупок» and the fundus line share their rows: a rule parts them, clear of both words.
+TEST_F(WeekPictures, ARulePartsTheLandmarksFromTheFundusLine) {
+    const int rule = static_cast<int>(area::kLandmarksRule);
+    const QRect rows(0, static_cast<int>(area::kFundusBaseline) - 9, 1, 12);
+    for (int n : {12, 13, 26, 38, kLastContentWeek}) {
+        SCOPED_TRACE(n);
+        const QImage card = RenderWeek(weeks_.weeks, week(n), PlanOf(plans(), n));
+        const auto inkAt = [&](int x) {
+            return !InkBox(card, rows.translated(x, 0), colour::kCard).isEmpty();
+        };
+        EXPECT_EQ(inkAt(rule), n >= kFirstLandmarkWeek);
+        EXPECT_FALSE(inkAt(rule - 2));
+        EXPECT_FALSE(inkAt(rule + 2));
+        EXPECT_FALSE(inkAt(rule + 4));
+    }
+}
+
+// Before crown-heel the row under the scene holds the object's name alone; the figures say what
+// the length is measured to, beside the length.
+TEST_F(WeekPictures, TheLengthsLabelSaysWhatItIsMeasuredTo) {
+    const std::vector<std::pair<int, const char*>> cases{
+        {5, "длина зародыша"},    {7, "длина зародыша"}, {8, "длина до копчика"},
+        {14, "длина до копчика"}, {15, "рост"},          {kLastContentWeek, "рост"},
+    };
+    const auto all = plans();
+    for (const auto& [n, label] : cases) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(LengthLabel(week(n)).toStdString(), label);
+        const ScenePlan& plan = *PlanOf(all, n);
+        const QRectF room = ObjectRoom(plan);
+        const QRectF object = ObjectBox(plan.object->drawing, plan.objectPx, room);
+        for (const PlacedText& t : SceneLabelLayout(plan, object, room)) {
+            if (t.baseline == area::kLabelBaseline && !plan.crownHeel) {
+                EXPECT_EQ(t.text, plan.object->name);
+            }
+        }
     }
 }
 
@@ -599,6 +691,36 @@ TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItTheLengthOnALineOfItsOwn
     }
 }
 
+// One table routes: no word on a card nor in its description says where to go or how fast, on
+// any week. On a card even naming the maternity hospital or the doctor points the way.
+TEST_F(WeekPictures, NoCardNorItsDescriptionRoutes) {
+    constexpr std::string_view kAlsoOnCards[] = {"роддом", "врач", "обратитесь", "больниц"};
+    // The measure on the fault: week 43's former fundus line.
+    EXPECT_FALSE(lumerata::routing::RoutingFindings("наблюдение в роддоме", kAlsoOnCards).empty());
+    const auto all = plans();
+    for (const Week& w : weeks_.weeks) {
+        SCOPED_TRACE(w.number);
+        const ScenePlan* plan = PlanOf(all, w.number);
+        std::vector<QString> texts{DescribeWeek(w, plan), FundusText(w.number), RangeLine(w)};
+        if (plan) {
+            const QRectF room = ObjectRoom(*plan);
+            const QRectF object = ObjectBox(plan->object->drawing, plan->objectPx, room);
+            for (const PlacedText& t : SceneLabelLayout(*plan, object, room)) {
+                texts.push_back(t.text);
+            }
+        }
+        for (const PlacedText& t : WeightAxisLabels(15)) {
+            texts.push_back(t.text);
+        }
+        for (const QString& text : texts) {
+            for (const std::string& finding :
+                 lumerata::routing::RoutingFindings(text.toStdString(), kAlsoOnCards)) {
+                ADD_FAILURE() << "«" << text.toStdString() << "»: " << finding;
+            }
+        }
+    }
+}
+
 TEST(Palette, EveryTextIsAtLeastTwelvePixelsAndReadsAtFourAndAHalfToOneOnItsStrokes) {
     EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     // A solid block measures its nominal contrast; the grey 11 px captions of an earlier edition
@@ -632,14 +754,12 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
     }
     EXPECT_EQ(InkBox(known, known.rect(), Qt::transparent).height(), 50);
 
-    // Every object at its sourced length, within 5 %: the banana's along its curve, its midline
-    // about 1.13 times the height it stands (measured on its outline), every other one upright.
+    // Every object as tall as its length, within 5 %: the length its label gives.
     for (const SizeObject& o : sizes_.objects) {
         SCOPED_TRACE(o.name.toStdString());
         const double lengthPx = 120.0;
         const QRectF room(20.0, 20.0, 160.0, 160.0);
-        const double alongCurve = o.drawing == QLatin1String("banana") ? 1.126 : 1.0;
-        EXPECT_NEAR(ObjectBox(o.drawing, lengthPx, room).height() * alongCurve, lengthPx, 0.01);
+        EXPECT_NEAR(ObjectBox(o.drawing, lengthPx, room).height(), lengthPx, 0.01);
         QImage image(200, 200, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         {
@@ -647,7 +767,7 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
             p.setRenderHint(QPainter::Antialiasing, true);
             DrawObject(p, o.drawing, lengthPx, room);
         }
-        EXPECT_NEAR(InkBox(image, image.rect(), Qt::transparent).height() * alongCurve, lengthPx,
+        EXPECT_NEAR(InkBox(image, image.rect(), Qt::transparent).height(), lengthPx,
                     lengthPx * 0.05);
     }
 
@@ -669,6 +789,40 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
                            static_cast<int>(box.bottom()) + 2 - top);
         EXPECT_NEAR(InkBox(card, column, colour::kCard).height(), plan.lengthPx,
                     plan.lengthPx * 0.03);
+    }
+}
+
+// The objects' colours stay calm beside the child: the mean saturation of what is drawn at
+// most 0.5.
+TEST_F(WeekPictures, ObjectsAreDrawnInCalmColours) {
+    const auto saturation = [](const QImage& image) {
+        double sum = 0.0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 255) {
+                    sum += c.hsvSaturationF();
+                    ++n;
+                }
+            }
+        }
+        return n ? sum / n : 0.0;
+    };
+    // The measure on a known case: a block of the former strawberry's red.
+    QImage known(10, 10, QImage::Format_ARGB32);
+    known.fill(QColor(0xf2, 0x5a, 0x5a));
+    EXPECT_NEAR(saturation(known), 152.0 / 242.0, 0.01);
+    for (const SizeObject& o : sizes_.objects) {
+        SCOPED_TRACE(o.name.toStdString());
+        QImage image(200, 200, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            DrawObject(p, o.drawing, 120.0, QRectF(20.0, 20.0, 160.0, 160.0));
+        }
+        EXPECT_LE(saturation(image), 0.5) << saturation(image);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +14,7 @@
 #include "core/file_read.h"
 #include "core/timeline.h"
 #include "core/week_content.h"
+#include "tests/support/routing_words.h"
 #include "tests/support/temp_dir.h"
 #include "tools/week_tables/calendar.h"
 #include "tools/week_texts/checked_months.h"
@@ -24,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using namespace weektexts;
+using lumerata::routing::RoutingFindings;
 
 namespace {
 
@@ -53,96 +54,6 @@ std::vector<WarningSign> ProjectSigns() {
     const auto table = ParseWarningSigns(TempDir::read(kSignsTable));
     EXPECT_TRUE(table.errors.empty());
     return table.signs;
-}
-
-// Lower case for the Russian letters of UTF-8 text (and ASCII); other bytes stay as they are.
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        auto& b = reinterpret_cast<unsigned char&>(out[i]);
-        if (b < 0x80) {
-            out[i] = static_cast<char>(std::tolower(b));
-        } else if (b == 0xD0 && i + 1 < out.size()) {
-            auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
-            if (next >= 0x90 && next <= 0x9F) {  // А-П -> а-п
-                next = static_cast<unsigned char>(next + 0x20);
-            } else if (next >= 0xA0 && next <= 0xAF) {  // Р-Я -> р-я
-                b = 0xD1;
-                next = static_cast<unsigned char>(next - 0x20);
-            } else if (next == 0x81) {  // Ё -> ё
-                b = 0xD1;
-                next = 0x91;
-            }
-            ++i;
-        }
-    }
-    return out;
-}
-
-// Words that route a warning sign: an emergency number, a department, a deadline, an order to go or
-// call. Chosen so that plain prose about the same things («сумка в роддом», «сразу после рождения»,
-// «вызвать роды», «на ближайшем приёме», «1030 г», «приказ № 1130н») passes. Only 103 and 112
-// count, as whole numbers: a support line that routes no sign (the free quit-smoking line in week
-// 4) may stand in the prose.
-constexpr std::string_view kRoutingWords[] = {
-    "скорую",
-    "скорой",
-    "скорая",
-    "приёмн",
-    "приемн",
-    "в тот же день",
-    "немедленно",
-    "в течение суток",
-    "без промедления",
-    "не дожидаясь",
-    "не откладывая",
-    "в любое время суток",
-    "в ближайший рабочий день",
-    "поезжайте",
-    "езжайте",
-    "вызовите",
-    "вызывайте",
-    "звоните",
-    "сразу в роддом",
-    "сразу к врачу",
-    "сразу обратитесь",
-    "сразу сообщите",
-    "роддом сразу",
-};
-constexpr std::string_view kEmergencyNumbers[] = {"103", "112"};
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// What routes in a hand-written text: "line N: word" for each finding.
-std::vector<std::string> RoutingFindings(std::string_view text) {
-    std::vector<std::string> findings;
-    int lineNumber = 0;
-    for (const std::string_view line : lumerata::SplitLines(text)) {
-        ++lineNumber;
-        const std::string lower = Lower(line);
-        const auto found = [&](std::string_view word) {
-            findings.push_back("line " + std::to_string(lineNumber) + ": " + std::string(word));
-        };
-        for (const std::string_view word : kRoutingWords) {
-            if (lower.find(word) != std::string::npos) {
-                found(word);
-            }
-        }
-        for (const std::string_view number : kEmergencyNumbers) {
-            for (auto at = lower.find(number); at != std::string::npos;
-                 at = lower.find(number, at + 1)) {
-                const auto end = at + number.size();
-                if ((at == 0 || !IsDigit(lower[at - 1])) &&
-                    (end == lower.size() || !IsDigit(lower[end]))) {
-                    found(number);
-                    break;
-                }
-            }
-        }
-    }
-    return findings;
 }
 
 std::vector<std::string> WeekTextNames() {

@@ -23,12 +23,6 @@ void DrawRule(QPainter& p, qreal y) {
     p.drawLine(QPointF(area::kLeft, y + 0.5), QPointF(area::kRight, y + 0.5));
 }
 
-// The weight curve's plot, under the fundus line, its week labels on the bottom line.
-QRectF WeightPlot() {
-    return {area::kFiguresLeft + 2.0, area::kLowerTop + 54.0,
-            area::kRight - area::kFiguresLeft - 36.0, 9.0};
-}
-
 qreal WeekX(const QRectF& plot, int firstWeek, double week) {
     return plot.left() + (week - firstWeek) / (kLastContentWeek - firstWeek) * plot.width();
 }
@@ -56,6 +50,11 @@ QString TrimesterName(int t) {
 
 }  // namespace
 
+QRectF WeightPlot() {
+    return {area::kFiguresLeft + 2.0, area::kLowerTop + 54.0,
+            area::kRight - area::kFiguresLeft - 36.0, 9.0};
+}
+
 QString RangeLine(const Week& w) {
     // "36+0–36+6" reads «срок 36 нед. 0–6 дн.», as the age label and the doctor say it.
     static const QRegularExpression range(QStringLiteral("^(\\d+)\\+(\\d)–(\\d+)\\+(\\d)$"));
@@ -74,10 +73,16 @@ QString CompareLine(const ScenePlan& plan) {
     if (plan.crownHeel) {
         return QStringLiteral("рядом: рост, если вытянуть");
     }
-    if (plan.week <= 7) {
-        return QStringLiteral("длина зародыша");
+    // Before crown-heel the row is the object's alone: what the length is measured to is said
+    // beside the length itself, in the figures.
+    return {};
+}
+
+QString LengthLabel(const Week& w) {
+    if (w.crownHeel) {
+        return QStringLiteral("рост");
     }
-    return QStringLiteral("длина до копчика");
+    return w.number <= 7 ? QStringLiteral("длина зародыша") : QStringLiteral("длина до копчика");
 }
 
 QString SchemeLine(const ScenePlan& plan) {
@@ -145,11 +150,8 @@ void DrawFigures(QPainter& p, const Week& w) {
         DrawText(p, TextRole::Value, x, valueBase, QStringLiteral("доли мм"));
         return;
     }
-    // The line under the scene says what the length is measured to.
-    const QString measure = w.crownHeel ? QStringLiteral("рост") : QStringLiteral("длина");
-    DrawText(p, TextRole::Caption, x, labelBase, measure);
-    DrawText(p, TextRole::Value, x, valueBase,
-             QString::fromStdString(weektables::LengthText(*w.lengthCm)));
+    DrawText(p, TextRole::Caption, x, labelBase, LengthLabel(w));
+    DrawText(p, TextRole::Value, x, valueBase, QString::fromStdString(weektables::LengthText(*w.lengthCm)));
     if (w.weightG) {
         const qreal wx = x + 74.0;
         DrawText(p, TextRole::Caption, wx, labelBase,
@@ -158,7 +160,13 @@ void DrawFigures(QPainter& p, const Week& w) {
         DrawText(p, TextRole::Value, wx, valueBase,
                  QString::fromStdString(weektables::WeightText(*w.weightG)));
     }
-    DrawText(p, TextRole::Caption, x, area::kFundusBaseline, FundusText(w.number));
+    const QString fundus = FundusText(w.number);
+    if (!fundus.isEmpty()) {
+        p.setPen(QPen(colour::kRule, 1.0));
+        p.drawLine(QPointF(area::kLandmarksRule, top + 4.0),
+                   QPointF(area::kLandmarksRule, area::kBottom - 4.0));
+    }
+    DrawText(p, TextRole::Caption, x, area::kFundusBaseline, fundus);
 }
 
 QString ObjectLength(const SizeObject& object) {
@@ -182,11 +190,16 @@ std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& ob
         {TextRole::Caption, legend.labelLeft, area::kLegendBaseline, plan.bar.label, Align::Left});
 
     const QString compare = CompareLine(plan);
-    out.push_back({TextRole::Caption, area::kLeft, area::kLabelBaseline, compare, Align::Left});
+    if (!compare.isEmpty()) {
+        out.push_back({TextRole::Caption, area::kLeft, area::kLabelBaseline, compare, Align::Left});
+    }
     // Name over length, each centred under the object as far as its column allows; the name
     // keeps clear of the comparison on its line, the length has its line to itself.
     const qreal from =
-        std::max(room.left(), area::kLeft + TextWidth(TextRole::Caption, compare) + kLabelGap);
+        compare.isEmpty()
+            ? room.left()
+            : std::max(room.left(),
+                       area::kLeft + TextWidth(TextRole::Caption, compare) + kLabelGap);
     const auto centred = [&](const QString& s, qreal baseline) {
         const qreal half = TextWidth(TextRole::Caption, s) / 2.0;
         const qreal x = std::clamp(object.center().x(), from + half, area::kRight - half);
@@ -226,9 +239,9 @@ void DrawSceneLabels(QPainter& p, const ScenePlan& plan, const QRectF& object, c
 std::vector<PlacedText> WeightAxisLabels(int firstWeek) {
     const QRectF plot = WeightPlot();
     const auto xOf = [&](double week) { return WeekX(plot, firstWeek, week); };
-    // «4 кг» right of the plot, low enough to keep clear of the line above it.
-    std::vector<PlacedText> out{{TextRole::Caption, area::kRight - 1.0, plot.top() + 8.0,
-                                 QStringLiteral("4 кг"), Align::Right}};
+    // Weeks only: a weight beside the plot sat on the row of the last weeks' dots and read as
+    // theirs. The week's own weight stands in the figures above.
+    std::vector<PlacedText> out;
     for (int wk = 10; wk <= kLastContentWeek; wk += 10) {
         if (wk >= firstWeek) {
             const qreal x = std::round(xOf(wk)) + 0.5;

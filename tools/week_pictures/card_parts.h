@@ -16,9 +16,12 @@ void DrawCardFrame(QPainter& p);
 // Under the title: the completed weeks this week covers, as the age label and the doctor say
 // them («срок 36 нед. 0–6 дн.»); empty for weeks 1 and 2.
 QString RangeLine(const Week& w);
-// Under the scene: what the picture compares, and what is not to scale.
+// Under the scene: what the picture compares from week 15, when the stretched child stands
+// beside the object (empty before), and what is not to scale.
 QString CompareLine(const ScenePlan& plan);
 QString SchemeLine(const ScenePlan& plan);
+// Over the length in the figures: what it is measured to («рост», «длина до копчика»).
+QString LengthLabel(const Week& w);
 // «30 см», «3,5 мм»: the object's length as its label prints it.
 QString ObjectLength(const SizeObject& object);
 
@@ -44,7 +47,10 @@ std::vector<PlacedText> SceneLabelLayout(const ScenePlan& plan, const QRectF& ob
                                          const QRectF& room);
 void DrawSceneLabels(QPainter& p, const ScenePlan& plan, const QRectF& object, const QRectF& room);
 
-// The weight axis's words: «4 кг», and the weeks under the ticks, the last with its unit.
+// The weight curve's plot, under the fundus line, its week labels on the bottom line.
+QRectF WeightPlot();
+
+// The weight axis's words: the weeks under the ticks, the last with its unit.
 std::vector<PlacedText> WeightAxisLabels(int firstWeek);
 
 // Weight by week, from the first week with a weight, with this week marked; nothing before.

@@ -10,23 +10,26 @@ namespace {
 struct Stage {
     int firstWeek;
     Zoom zoom;
+    qreal objectLeft = area::kObject.left();
 };
 
 // Few stages, each a round zoom, chosen so that the baby and the object of the stage's last week
-// still fit their areas; within a stage nothing ever shrinks.
+// still fit their areas; within a stage nothing ever shrinks. At 1:16 the womb is smaller and
+// the object's area begins nearer to it, so that a broad object (a sheet of A3, a stool) stands
+// beside the stretched child at its own proportions.
 constexpr std::array kStages{
     Stage{5, {10, 1}}, Stage{6, {3, 1}},   Stage{8, {1, 1}},
-    Stage{10, {1, 3}}, Stage{15, {1, 10}}, Stage{26, {1, 16}},
+    Stage{10, {1, 3}}, Stage{15, {1, 10}}, Stage{26, {1, 16}, 122.0},
 };
 
-Zoom ZoomFor(int week) {
-    Zoom zoom = kStages.front().zoom;
+const Stage& StageFor(int week) {
+    const Stage* stage = &kStages.front();
     for (const Stage& s : kStages) {
         if (week >= s.firstWeek) {
-            zoom = s.zoom;
+            stage = &s;
         }
     }
-    return zoom;
+    return *stage;
 }
 
 ScaleBar ScaleBarFor(const Zoom& zoom) {
@@ -70,6 +73,13 @@ double SittingHeightCm(const Week& w) {
 
 std::vector<ScenePlan> PlanScenes(const std::vector<Week>& weeks,
                                   const std::vector<SizeObject>& objects) {
+    std::vector<double> lengths;
+    for (const Week& w : weeks) {
+        if (w.lengthCm) {
+            lengths.push_back(*w.lengthCm);
+        }
+    }
+    const std::vector<const SizeObject*> chosen = ChooseObjects(objects, lengths);
     std::vector<ScenePlan> plans;
     for (const Week& w : weeks) {
         if (!w.lengthCm) {
@@ -77,15 +87,17 @@ std::vector<ScenePlan> PlanScenes(const std::vector<Week>& weeks,
         }
         ScenePlan p;
         p.week = w.number;
-        p.zoom = ZoomFor(w.number);
+        const Stage& stage = StageFor(w.number);
+        p.zoom = stage.zoom;
+        p.objectArea = area::kObject.adjusted(stage.objectLeft - area::kObject.left(), 0, 0, 0);
         p.previousZoom = plans.empty() ? p.zoom : plans.back().zoom;
         p.zoomChanged = !(p.previousZoom == p.zoom);
         p.lengthPx = *w.lengthCm * p.zoom.pixelsPerCm();
         p.crownHeel = w.crownHeel;
         p.measureChanged = w.crownHeel && !plans.empty() && !plans.back().crownHeel;
         p.sittingHeightCm = SittingHeightCm(w);
-        p.object = &NearestObject(objects, *w.lengthCm);
-        p.objectPx = p.object->lengthCm * p.zoom.pixelsPerCm();
+        p.object = chosen[plans.size()];
+        p.objectPx = p.object ? p.object->lengthCm * p.zoom.pixelsPerCm() : 0.0;
         p.bar = ScaleBarFor(p.zoom);
         plans.push_back(p);
     }

@@ -27,8 +27,9 @@ constexpr qreal kTitleBaseline = 33.0;
 constexpr qreal kRangeBaseline = 50.0;  // the completed weeks the week covers
 constexpr qreal kProgressTop = 55.0;
 inline const QRectF kScene(12.0, 62.0, 231.0, 128.0);
-inline const QRectF kWomb(12.0, 62.0, 124.0, 128.0);     // the baby and what holds it
-inline const QRectF kObject(140.0, 62.0, 103.0, 128.0);  // stretched outline and object, standing
+inline const QRectF kWomb(12.0, 62.0, 124.0, 128.0);  // the baby and what holds it
+// Stretched outline and object, standing; from 1:16 it begins further left (ScenePlan).
+inline const QRectF kObject(140.0, 62.0, 103.0, 128.0);
 constexpr qreal kLegendBaseline = kRangeBaseline;  // zoom mark and scale bar, right of the range
 // The three lines under the scene: what the picture compares, with the object's name under the
 // object; the object's length, alone on its line so it is never read with other words; what is
@@ -38,6 +39,9 @@ constexpr qreal kSecondLineBaseline = 215.0;
 constexpr qreal kNoteBaseline = 228.0;
 constexpr qreal kLowerTop = 235.0;  // the mother, the figures, the weight
 constexpr qreal kFiguresLeft = 86.0;
+// Between the mother's landmarks and the figures, a rule from week 13, so «пупок» is never read
+// with the fundus line beside it.
+constexpr qreal kLandmarksRule = 80.5;
 constexpr qreal kFundusBaseline = kLowerTop + 44.0;  // where the womb's top is
 // Nothing drawn lower: 10 clear pixel rows above the border line at 323.5, as on the other sides.
 constexpr qreal kBottom = 313.0;
@@ -67,7 +71,8 @@ struct ScenePlan {
     bool crownHeel = false;        // the figure is crown to heel: the stretched outline shows it
     bool measureChanged = false;   // the first crown-heel week, after crown-rump
     double sittingHeightCm = 0.0;  // crown to rump, what the curled drawing spans
-    const SizeObject* object = nullptr;
+    QRectF objectArea;             // where the stretched outline and the object stand
+    const SizeObject* object = nullptr;  // null when the table has too few objects for the weeks
     double objectPx = 0.0;
     ScaleBar bar;
 };

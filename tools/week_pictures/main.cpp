@@ -84,6 +84,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<ScenePlan> plans = PlanScenes(weeks.weeks, sizes.objects);
+    for (const ScenePlan& plan : plans) {
+        if (!plan.object) {
+            std::fprintf(stderr, "%s: too few objects: none left for week %d\n", argv[3],
+                         plan.week);
+            return 1;
+        }
+    }
     for (const Week& w : weeks.weeks) {
         const ScenePlan* plan = nullptr;
         for (const ScenePlan& candidate : plans) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/timeline.h"
 #include "tools/week_pictures/art.h"
 #include "tools/week_pictures/layout.h"
 #include "tools/week_pictures/palette.h"
@@ -13,8 +12,6 @@ namespace weekpictures {
 namespace {
 
 constexpr int kDropWeek = 38;
-// The week that opens at 42+0, when the pregnancy is post-term.
-constexpr int kPostTermWeek = lumerata::timeline::WeekOfDay(lumerata::timeline::DaysOf(42, 0));
 
 // The first week of each drawn stage of the belly; the file is art/mother_<week>.svg.
 constexpr std::array kBellyStages{1, kFirstLandmarkWeek, 18, 22, 26, 30, 34, kDropWeek};
@@ -35,10 +32,7 @@ QString FundusText(int week) {
         // In centimetres about the completed weeks, within 2 cm, on every day of the week.
         return QStringLiteral("дно матки около %1 см (±2)").arg(week - 1);
     }
-    if (week >= kPostTermWeek) {
-        // From 42+0 the pregnancy is post-term: birth under a maternity hospital's watch.
-        return QStringLiteral("наблюдение в роддоме");
-    }
+    // What holds to the last week; where to go after the due date is the help block's to say.
     return QStringLiteral("живот может опуститься");
 }
 

@@ -16,16 +16,32 @@ namespace {
 
 struct Shape {
     const char* drawing;
-    double widthRatio;        // across, as a share of the height drawn
-    double alongCurve = 1.0;  // the length along its midline over the height drawn
+    double widthRatio;    // across, as a share of the height drawn
+    int centimetres = 0;  // a ruler's scale
 };
 
 constexpr std::array kShapes{
-    Shape{"poppy_seed", 0.8},     Shape{"seed", 0.55},        Shape{"lentil", 1.0},
-    Shape{"blueberry", 1.0},      Shape{"cherry", 0.95},      Shape{"strawberry", 0.82},
-    Shape{"plum", 0.86},          Shape{"lemon", 0.7},        Shape{"cucumber", 0.26},
-    Shape{"banana", 0.42, 1.126}, Shape{"zucchini", 0.22},    Shape{"brick", 0.48},
-    Shape{"paper_sheet", 0.4},    Shape{"bowling_pin", 0.32}, Shape{"wallpaper_roll", 0.2},
+    Shape{"poppy_seed", 0.8},
+    Shape{"seed", 0.55},
+    Shape{"lentil", 1.0},
+    Shape{"blueberry", 1.0},
+    Shape{"cherry", 0.95},
+    Shape{"strawberry", 0.82},
+    Shape{"plum", 0.86},
+    Shape{"lemon", 0.7},
+    Shape{"cucumber", 0.26},
+    Shape{"banana", 0.42},
+    Shape{"zucchini", 0.22},
+    Shape{"brick", 0.48},
+    Shape{"paper_sheet", 0.4},
+    Shape{"bowling_pin", 0.32},
+    Shape{"wallpaper_roll", 0.2},
+    Shape{"ruler_30", 0.12, 30},
+    Shape{"ruler_50", 0.09, 50},
+    Shape{"cinder_block", 0.49},
+    Shape{"sheet_a3", 297.0 / 420.0},
+    Shape{"stool", 0.66},
+    Shape{"water_bottle", 0.55},
 };
 
 const Shape* ShapeOf(const QString& drawing) {
@@ -95,6 +111,28 @@ void Leaf(QPainter& p, const QPointF& base, qreal length, qreal degrees, const Q
     Outlined(p, path, fill, fill.darker(140));
 }
 
+// A wooden ruler standing on its zero end: centimetre ticks up its left edge where they stand
+// far enough apart to be seen, longer every 5 and 10.
+void DrawRuler(QPainter& p, const QRectF& r, int centimetres) {
+    const qreal w = r.width();
+    const QLinearGradient g =
+        SideLit(r, QColor(0xf0, 0xe4, 0xc8), QColor(0xe2, 0xd0, 0xa6), QColor(0xcc, 0xb8, 0x8e));
+    QPainterPath s;
+    s.addRoundedRect(r, w * 0.08, w * 0.08);
+    Outlined(p, s, g, QColor(0x8a, 0x78, 0x56));
+    const qreal step = r.height() / centimetres;
+    p.setPen(
+        QPen(QColor(0x5a, 0x4e, 0x3a), std::max(0.5, step * 0.12), Qt::SolidLine, Qt::FlatCap));
+    for (int cm = 1; cm < centimetres; ++cm) {
+        if (cm % 5 != 0 && step < 3.0) {
+            continue;
+        }
+        const qreal length = cm % 10 == 0 ? 0.5 : cm % 5 == 0 ? 0.34 : 0.2;
+        const qreal y = r.bottom() - cm * step;
+        p.drawLine(QPointF(r.left() + 0.5, y), QPointF(r.left() + w * length, y));
+    }
+}
+
 void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
     const QPointF c = r.center();
     const qreal w = r.width();
@@ -135,8 +173,8 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         }
     } else if (d == QLatin1String("cherry")) {
         // The fruit alone, its stalk cut short in the dimple: the length is the fruit's.
-        Outlined(p, Ellipse(r), Shaded(r, QColor(0xd0, 0x6a, 0x70), QColor(0x8e, 0x2e, 0x3c)),
-                 QColor(0x6e, 0x22, 0x2e));
+        Outlined(p, Ellipse(r), Shaded(r, QColor(0xd0, 0x7a, 0x7e), QColor(0x90, 0x4a, 0x52)),
+                 QColor(0x6e, 0x32, 0x3a));
         p.setPen(
             QPen(QColor(0x6b, 0x7a, 0x3a), std::max(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(c.x(), r.top() + h * 0.14),
@@ -151,10 +189,10 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         s.cubicTo(r.left() - w * 0.05, r.bottom() - h * 0.35, r.left(), top, c.x() - w * 0.2, top);
         s.lineTo(c.x() + w * 0.2, top);
         s.cubicTo(r.right(), top, r.right() + w * 0.05, r.bottom() - h * 0.35, c.x(), r.bottom());
-        Outlined(p, s, Shaded(r, QColor(0xf2, 0x5a, 0x5a), QColor(0xb8, 0x1e, 0x2c)),
-                 QColor(0x8a, 0x16, 0x22));
+        Outlined(p, s, Shaded(r, QColor(0xdc, 0x8e, 0x88), QColor(0xa8, 0x56, 0x58)),
+                 QColor(0x7a, 0x3a, 0x3c));
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xf6, 0xd8, 0x6a));
+        p.setBrush(QColor(0xee, 0xdc, 0xa4));
         for (int row = 0; row < 4; ++row) {
             for (int i = -1; i <= 1; ++i) {
                 const QPointF at(c.x() + i * w * 0.22 + (row % 2) * w * 0.1,
@@ -178,14 +216,14 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         crease.quadTo(c.x() + w * 0.2, c.y(), c.x() + w * 0.05, r.bottom() - h * 0.1);
         p.drawPath(crease);
     } else if (d == QLatin1String("lemon")) {
-        Outlined(p, Spindle(r, 0.12), Shaded(r, QColor(0xfb, 0xee, 0x7c), QColor(0xe0, 0xb8, 0x22)),
-                 QColor(0xb8, 0x92, 0x10));
+        Outlined(p, Spindle(r, 0.12), Shaded(r, QColor(0xf4, 0xea, 0xa8), QColor(0xd6, 0xc2, 0x70)),
+                 QColor(0xa0, 0x8a, 0x3c));
     } else if (d == QLatin1String("cucumber")) {
         QPainterPath s;
         s.addRoundedRect(r, w / 2.0, w / 2.0);
-        const QLinearGradient g = SideLit(r, QColor(0x7c, 0xb0, 0x4e), QColor(0x4c, 0x84, 0x30),
-                                          QColor(0x35, 0x66, 0x22));
-        Outlined(p, s, g, QColor(0x24, 0x46, 0x18));
+        const QLinearGradient g = SideLit(r, QColor(0x8e, 0xae, 0x6e), QColor(0x62, 0x86, 0x4a),
+                                          QColor(0x4a, 0x6a, 0x38));
+        Outlined(p, s, g, QColor(0x34, 0x4c, 0x28));
         p.setPen(
             QPen(QColor(0xd8, 0xe8, 0xb0), std::max(0.8, w * 0.06), Qt::SolidLine, Qt::RoundCap));
         for (int i = 1; i < 7; ++i) {
@@ -232,15 +270,15 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         s.cubicTo(r.left() + w * 0.35, r.bottom() - h * 0.25, r.left() + w * 0.4, r.top() + h * 0.3,
                   c.x() + w * 0.28, r.top() + h * 0.02);
         s.closeSubpath();
-        Outlined(p, s, Shaded(r, QColor(0xfb, 0xe5, 0x6e), QColor(0xe8, 0xbe, 0x2a)),
-                 QColor(0xa8, 0x84, 0x16));
+        Outlined(p, s, Shaded(r, QColor(0xf4, 0xe6, 0xa6), QColor(0xdc, 0xc6, 0x76)),
+                 QColor(0x9c, 0x84, 0x3a));
         p.setPen(QPen(QColor(0x5a, 0x46, 0x14), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPoint(QPointF(c.x() + w * 0.18, r.top() + 1.0));
     } else if (d == QLatin1String("brick")) {
         // A single brick stood on its end, the wide face to us, with its two rows of holes.
         QLinearGradient g(r.topLeft(), r.topRight());
-        g.setColorAt(0.0, QColor(0xc8, 0x6e, 0x52));
-        g.setColorAt(1.0, QColor(0xa4, 0x52, 0x3c));
+        g.setColorAt(0.0, QColor(0xc4, 0x8a, 0x74));
+        g.setColorAt(1.0, QColor(0xa0, 0x6c, 0x5a));
         p.setPen(QPen(QColor(0x6e, 0x32, 0x22), 1.0));
         p.setBrush(g);
         p.drawRoundedRect(r, w * 0.04, w * 0.04);
@@ -307,6 +345,89 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
             p.drawRect(QRectF(r.left(), r.top() + h * y, w, h * 0.03));
         }
         p.restore();
+    } else if (d == QLatin1String("cinder_block")) {
+        // A wall block stood on its end, the face with its three voids to us.
+        const QLinearGradient g = SideLit(r, QColor(0xc4, 0xc2, 0xbc), QColor(0xae, 0xac, 0xa6),
+                                          QColor(0x94, 0x92, 0x8c));
+        QPainterPath s;
+        s.addRoundedRect(r, w * 0.03, w * 0.03);
+        Outlined(p, s, g, QColor(0x5e, 0x5c, 0x58));
+        const qreal rim = w * 0.16;
+        const qreal gap = h * 0.06;
+        const qreal voidHeight = (h - 2.0 * rim - 2.0 * gap) / 3.0;
+        for (int i = 0; i < 3; ++i) {
+            const QRectF hole(r.left() + rim, r.top() + rim + i * (voidHeight + gap), w - 2.0 * rim,
+                              voidHeight);
+            QPainterPath v;
+            v.addRoundedRect(hole, w * 0.05, w * 0.05);
+            Outlined(p, v, QColor(0x86, 0x84, 0x7e), QColor(0x6e, 0x6c, 0x68));
+        }
+    } else if (d == QLatin1String("sheet_a3")) {
+        // A sheet of A3 standing upright, face on, at its own proportions, lines of print on it.
+        const QLinearGradient g = SideLit(r, QColor(0xff, 0xff, 0xfd), QColor(0xf6, 0xf4, 0xee),
+                                          QColor(0xe2, 0xde, 0xd4));
+        QPainterPath s;
+        s.addRect(r);
+        Outlined(p, s, g, QColor(0x8a, 0x86, 0x80));
+        p.setPen(
+            QPen(QColor(0x8e, 0x96, 0xa0), std::max(1.0, h * 0.014), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(r.left() + w * 0.14, r.top() + h * 0.1),
+                   QPointF(r.left() + w * 0.6, r.top() + h * 0.1));
+        p.setPen(
+            QPen(QColor(0xb4, 0xb8, 0xc0), std::max(0.8, h * 0.008), Qt::SolidLine, Qt::FlatCap));
+        for (int i = 0; i < 13; ++i) {
+            const qreal y = r.top() + h * (0.2 + i * 0.055);
+            const qreal end = i % 5 == 4 ? 0.55 : 0.86;
+            p.drawLine(QPointF(r.left() + w * 0.14, y), QPointF(r.left() + w * end, y));
+        }
+    } else if (d == QLatin1String("stool")) {
+        // A kitchen stool from the front: the seat, two legs and a stretcher.
+        const QColor edge(0x6e, 0x54, 0x3a);
+        const qreal seat = h * 0.07;
+        const qreal leg = w * 0.11;
+        p.setPen(QPen(edge, 1.0));
+        p.setBrush(QColor(0xb8, 0x96, 0x6e));
+        for (qreal x : {r.left() + w * 0.06, r.right() - w * 0.06 - leg}) {
+            p.drawRect(QRectF(x, r.top() + seat, leg, h - seat));
+        }
+        p.setBrush(QColor(0xa8, 0x88, 0x62));
+        p.drawRect(
+            QRectF(r.left() + w * 0.06 + leg, r.top() + h * 0.68, w * 0.88 - 2.0 * leg, h * 0.045));
+        QPainterPath top;
+        top.addRoundedRect(QRectF(r.left(), r.top(), w, seat), seat * 0.4, seat * 0.4);
+        Outlined(p, top,
+                 SideLit(r, QColor(0xdc, 0xc2, 0x9a), QColor(0xc4, 0xa4, 0x7a),
+                         QColor(0xa8, 0x88, 0x62)),
+                 edge);
+    } else if (d == QLatin1String("water_bottle")) {
+        // A 19-litre bottle of water for a cooler: pale blue, a rib, a narrow neck, a cap.
+        const QColor edge(0x5e, 0x7e, 0x96);
+        const qreal shoulder = r.top() + h * 0.26;
+        const qreal neckTop = r.top() + h * 0.05;
+        const qreal neck = w * 0.13;
+        QPainterPath s;
+        s.moveTo(c.x() - neck, neckTop);
+        s.lineTo(c.x() - neck, r.top() + h * 0.12);
+        s.cubicTo(r.left(), r.top() + h * 0.14, r.left(), shoulder - h * 0.04, r.left(), shoulder);
+        s.lineTo(r.left(), r.bottom() - w * 0.08);
+        s.quadTo(r.left(), r.bottom(), r.left() + w * 0.08, r.bottom());
+        s.lineTo(r.right() - w * 0.08, r.bottom());
+        s.quadTo(r.right(), r.bottom(), r.right(), r.bottom() - w * 0.08);
+        s.lineTo(r.right(), shoulder);
+        s.cubicTo(r.right(), shoulder - h * 0.04, r.right(), r.top() + h * 0.14, c.x() + neck,
+                  r.top() + h * 0.12);
+        s.lineTo(c.x() + neck, neckTop);
+        s.closeSubpath();
+        Outlined(p, s,
+                 SideLit(r, QColor(0xe0, 0xec, 0xf2), QColor(0xc4, 0xd8, 0xe4),
+                         QColor(0xa6, 0xc0, 0xd0)),
+                 edge);
+        p.setPen(QPen(QColor(0x8c, 0xaa, 0xbe), std::max(1.0, h * 0.012)));
+        p.drawLine(QPointF(r.left() + 1.0, r.top() + h * 0.62),
+                   QPointF(r.right() - 1.0, r.top() + h * 0.62));
+        QPainterPath cap;
+        cap.addRoundedRect(QRectF(c.x() - neck * 1.25, r.top(), neck * 2.5, h * 0.055), 1.0, 1.0);
+        Outlined(p, cap, QColor(0x7e, 0x98, 0xb0), edge);
     } else if (d == QLatin1String("wallpaper_roll")) {
         // A roll of wallpaper standing on its end: a pale patterned cylinder with a paper band.
         const qreal cap = w * 0.35;
@@ -346,19 +467,23 @@ bool CanDrawObject(const QString& drawing) {
 
 QRectF ObjectBox(const QString& drawing, double lengthPx, const QRectF& room) {
     const Shape* shape = ShapeOf(drawing);
-    // A banana's length is measured along its curve, so it stands lower than it is long.
-    const double height = lengthPx / (shape ? shape->alongCurve : 1.0);
+    const double height = lengthPx;
     const double width = height * (shape ? shape->widthRatio : 1.0);
     return {room.center().x() - width / 2.0, room.bottom() - height, width, height};
 }
 
 void DrawObject(QPainter& p, const QString& drawing, double lengthPx, const QRectF& room) {
     const QRectF box = ObjectBox(drawing, lengthPx, room);
+    const Shape* shape = ShapeOf(drawing);
     // A soft shadow it stands on.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 22));
     p.drawEllipse(QPointF(box.center().x(), box.bottom()), box.width() * 0.55 + 2.0, 2.5);
-    DrawShape(p, drawing, box);
+    if (shape && shape->centimetres > 0) {
+        DrawRuler(p, box, shape->centimetres);
+    } else {
+        DrawShape(p, drawing, box);
+    }
 }
 
 }  // namespace weekpictures

@@ -10,7 +10,7 @@ namespace weekpictures {
 
 bool CanDrawObject(const QString& drawing);
 
-// Long side `lengthPx` (a banana's along its curve), standing on the bottom of `room`, centred
+// Its height `lengthPx`, standing on the bottom of `room`, centred
 // across it. Returns the box drawn.
 QRectF ObjectBox(const QString& drawing, double lengthPx, const QRectF& room);
 void DrawObject(QPainter& p, const QString& drawing, double lengthPx, const QRectF& room);

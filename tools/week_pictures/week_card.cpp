@@ -35,15 +35,16 @@ QString MotherWords(int week) {
 QPointF StretchedFeet(const ScenePlan& plan) {
     const QRectF box = StretchedBox(plan.week, plan.lengthPx, QPointF());
     // Room on the left for the crown-to-heel bracket.
-    return {area::kObject.left() + box.width() / 2.0 + 6.0, area::kObject.bottom()};
+    return {plan.objectArea.left() + box.width() / 2.0 + 6.0, plan.objectArea.bottom()};
 }
 
 QRectF ObjectRoom(const ScenePlan& plan) {
     if (!plan.crownHeel) {
-        return area::kObject;
+        return plan.objectArea;
     }
     const QRectF stretched = StretchedBox(plan.week, plan.lengthPx, StretchedFeet(plan));
-    return area::kObject.adjusted(stretched.right() + 6.0 - area::kObject.left(), 0.0, 0.0, 0.0);
+    return plan.objectArea.adjusted(stretched.right() + 6.0 - plan.objectArea.left(), 0.0, 0.0,
+                                    0.0);
 }
 
 QImage RenderWeek(const std::vector<Week>& weeks, const Week& w, const ScenePlan* plan, int scale) {

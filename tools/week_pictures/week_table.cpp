@@ -171,14 +171,26 @@ SizeTable ReadSizeTable(const QString& path) {
     return table;
 }
 
-const SizeObject& NearestObject(const std::vector<SizeObject>& objects, double cm) {
-    const SizeObject* best = &objects.front();
-    for (const SizeObject& o : objects) {
-        if (std::abs(std::log(o.lengthCm / cm)) < std::abs(std::log(best->lengthCm / cm))) {
-            best = &o;
+std::vector<const SizeObject*> ChooseObjects(const std::vector<SizeObject>& objects,
+                                             const std::vector<double>& lengthsCm) {
+    std::vector<int> weeksStood(objects.size(), 0);
+    std::vector<const SizeObject*> chosen;
+    for (const double cm : lengthsCm) {
+        std::optional<std::size_t> best;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto distance = [&](std::size_t k) {
+                return std::abs(std::log(objects[k].lengthCm / cm));
+            };
+            if (weeksStood[i] < kMaxWeeksPerObject && (!best || distance(i) < distance(*best))) {
+                best = i;
+            }
         }
+        if (best) {
+            ++weeksStood[*best];
+        }
+        chosen.push_back(best ? &objects[*best] : nullptr);
     }
-    return *best;
+    return chosen;
 }
 
 }  // namespace weekpictures

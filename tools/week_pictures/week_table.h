@@ -45,7 +45,16 @@ WeekTable ReadWeekTable(const QString& path);
 QString ApplyCalendar(const QString& path, std::vector<Week>& weeks);
 SizeTable ReadSizeTable(const QString& path);
 
-// The object whose length is nearest by ratio, so 15 cm is as far from 10 as from 22.5.
-const SizeObject& NearestObject(const std::vector<SizeObject>& objects, double cm);
+// No object stands beside the child for more weeks than this in all.
+constexpr int kMaxWeeksPerObject = 3;
+// From crown-heel the object is within this share of the child's length: a comparison drawn at
+// its own labelled length beside the child at the same scale, close to it but not equal.
+constexpr double kObjectTolerance = 0.15;
+
+// The objects of successive weeks, one per length in `lengthsCm`: each takes the object nearest
+// by ratio (so 15 cm is as far from 10 as from 22.5) among those that have not yet stood
+// kMaxWeeksPerObject weeks; null once all have.
+std::vector<const SizeObject*> ChooseObjects(const std::vector<SizeObject>& objects,
+                                             const std::vector<double>& lengthsCm);
 
 }  // namespace weekpictures
