@@ -17,10 +17,10 @@ struct Keyframe {
 
 // Weeks 6-9 one drawing a week, by Carnegie stage; then the fetal period in a few poses.
 constexpr std::array kChildKeyframes{
-    Keyframe{6, "embryo_6"},   Keyframe{7, "embryo_7"},  Keyframe{8, "embryo_8"},
-    Keyframe{9, "embryo_9"},   Keyframe{10, "fetus_10"}, Keyframe{12, "fetus_12"},
-    Keyframe{15, "fetus_15"},  Keyframe{22, "fetus_22"}, Keyframe{28, "fetus_28"},
-    Keyframe{32, "head_down"},
+    Keyframe{6, "embryo_6"},  Keyframe{7, "embryo_7"},   Keyframe{8, "embryo_8"},
+    Keyframe{9, "embryo_9"},  Keyframe{10, "fetus_10"},  Keyframe{12, "fetus_12"},
+    Keyframe{15, "fetus_15"}, Keyframe{22, "fetus_22"},  Keyframe{28, "fetus_28"},
+    Keyframe{29, "fetus_29"}, Keyframe{32, "head_down"},
 };
 
 // The stretched-out figure: lean to week 27, filled out from week 28.
