@@ -40,13 +40,10 @@ QPainterPath WombOutline(const QRectF& r) {
 
 // The middle of the placenta, as an angle about the middle of the sac or womb (degrees,
 // anticlockwise from three o'clock, the box taken as a circle): on the wall the child's front
-// faces, where the cord comes clear of the body, so the cord runs clear of it; never high over
-// the face nor low by the womb's neck. Before the cord, high on the right.
+// faces, where the cord comes clear of the body (before the cord, the navel, where the stalk
+// leaves), so the cord runs clear of it; never high over the face nor low by the womb's neck.
 qreal PlacentaAngle(const ScenePlan& plan, const ChildPlacement& child) {
-    if (plan.week < kFirstCordWeek) {
-        return 55.0;
-    }
-    const QPointF d = child.cordExit - kSceneCentre;
+    const QPointF d = (plan.week < kFirstCordWeek ? child.navel : child.cordExit) - kSceneCentre;
     const qreal angle = std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
     return d.x() >= 0.0 ? std::clamp(angle, -20.0, 40.0)
                         : std::clamp(angle < 0.0 ? angle + 360.0 : angle, 140.0, 200.0);
@@ -200,10 +197,19 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
         p.setPen(QPen(colour::kFluidEdge, 1.5));
         p.drawEllipse(sac);
         if (plan.week <= 11) {
-            // The yolk sac, still there but shrinking, across from the placenta.
+            // The yolk sac, still there but shrinking, beside the stalk or cord that carries its
+            // thin duct to the belly: below the placenta, on the side the child faces.
             const qreal y = std::max(3.0, r * 0.1);
-            const qreal a = (PlacentaAngle(plan, child) + 180.0) * std::numbers::pi / 180.0;
-            const QPointF at = c + QPointF(std::cos(a), -std::sin(a)) * (r * 0.82);
+            const qreal placentaAngle = PlacentaAngle(plan, child);
+            const qreal beside =
+                std::cos(placentaAngle * std::numbers::pi / 180.0) >= 0.0 ? -65.0 : 65.0;
+            const qreal a = (placentaAngle + beside) * std::numbers::pi / 180.0;
+            const QPointF at = c + QPointF(std::cos(a), -std::sin(a)) * (r * 0.8);
+            const QPainterPath cord = CordPath(plan);
+            const QPointF ductEnd = cord.isEmpty() ? child.navel : cord.pointAtPercent(0.5);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::kYolkEdge, 0.9, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at, ductEnd);
             p.setBrush(colour::kYolk);
             p.setPen(QPen(colour::kYolkEdge, 1.0));
             p.drawEllipse(at, y, y);
@@ -224,6 +230,26 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
     p.drawPath(placenta.arc);
 
     DrawArt(p, child.art, child.toCard);
+    if (plan.week < kFirstCordWeek) {
+        // The short thick connecting stalk from the belly to the chorion where the placenta
+        // forms: away from the body first, then bending on to meet the chorion square.
+        const QPointF from = child.navel;
+        const QPointF to = placenta.cordEnd;
+        const QPointF out = from - child.bounds.center();
+        const qreal reach = std::hypot((to - from).x(), (to - from).y()) / 2.5;
+        const QPointF in = c - to;
+        QPainterPath stalk;
+        stalk.moveTo(from);
+        stalk.cubicTo(from + out * (reach / std::hypot(out.x(), out.y())),
+                      to + in * (reach / std::hypot(in.x(), in.y())), to);
+        const qreal width =
+            std::clamp(plan.sittingHeightCm * plan.zoom.pixelsPerCm() * 0.12, 3.0, 7.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::kSkinEdge, width + 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stalk);
+        p.setPen(QPen(colour::kSkin, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stalk);
+    }
     // Over the body: the reader sees it leave the belly.
     DrawCord(p, CordPath(plan), CordWidth(plan));
 }
