@@ -240,8 +240,8 @@ void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {
     p.drawEllipse(c, sac, sac * 0.94);
 
     // The embryonic disc seen from its back, as it lies on the yolk sac under the opened
-    // amnion: pear-shaped, wider at the head end, the neural plate along the head half and
-    // the primitive streak with its node in the tail half. It spans lengthPx.
+    // amnion: pear-shaped, wider at the head end, the primitive streak with its node in the tail
+    // half; no neural plate, which the week's first days do not have yet. It spans lengthPx.
     const qreal len = plan.lengthPx;
     const QPointF top = c + QPointF(0.0, -len / 2.0);
     p.setBrush(colour::kYolk);
@@ -261,9 +261,6 @@ void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {
     p.setBrush(g);
     p.setPen(QPen(colour::kSkinEdge, 1.0));
     p.drawPath(disc);
-    p.setBrush(QColor(0xf6, 0xc9, 0xb6));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(c.x() - len * 0.13, top.y() + len * 0.08, len * 0.26, len * 0.46));
     p.setPen(QPen(colour::kSkinEdge, std::max(1.0, len * 0.03), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(c.x(), c.y() + len * 0.08), QPointF(c.x(), c.y() + len * 0.4));
     p.setPen(Qt::NoPen);
