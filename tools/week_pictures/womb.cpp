@@ -165,17 +165,21 @@ QPainterPath CordPath(const ScenePlan& plan) {
     const QPointF from = child.navel;
     const QPointF via = child.cordExit;
     const QPointF to = ScenePlacenta(plan, child).cordEnd;
-    // Out of the belly towards where it comes clear of the body, then on in a slack curve to the
-    // placenta, meeting it square; one smooth line through the three points.
+    // Out of the belly towards where it comes clear of the body, then on to the placenta in a
+    // slack S, meeting it square: one smooth line through the three points, its direction at
+    // the turn halfway between the two legs' so the turn reads as a bend, not a corner.
     const auto length = [](const QPointF& v) { return std::hypot(v.x(), v.y()); };
     const auto unit = [&](const QPointF& v) { return length(v) > 0.0 ? v / length(v) : QPointF(); };
-    const QPointF through = unit(to - from);
-    const qreal first = length(via - from) / 3.0;
+    const QPointF turn = unit(unit(via - from) + unit(to - via));
+    const qreal first = length(via - from) / 2.5;
     const qreal second = length(to - via) / 2.5;
+    // The S: the second leg swings to one side and back, a fifth of its length.
+    const QPointF side =
+        QPointF(-unit(to - via).y(), unit(to - via).x()) * (length(to - via) / 5.0);
     QPainterPath cord;
     cord.moveTo(from);
-    cord.cubicTo(from + unit(via - from) * first, via - through * first, via);
-    cord.cubicTo(via + through * second, to + unit(kSceneCentre - to) * second, to);
+    cord.cubicTo(from + unit(via - from) * first, via - turn * first, via);
+    cord.cubicTo(via + turn * second + side, to + unit(kSceneCentre - to) * second - side, to);
     return cord;
 }
 
