@@ -233,7 +233,7 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
     p.setPen(QPen(colour::kPlacenta, placenta.thickness, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(placenta.arc);
 
-    DrawArt(p, child.art, child.toCard);
+    DrawArt(p, child.art, child.toCard, child.element);
     if (plan.week < kFirstCordWeek) {
         // The short thick connecting stalk from the belly to the chorion where the placenta
         // forms: away from the body first, then bending on to meet the chorion square.
