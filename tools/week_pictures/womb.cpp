@@ -23,6 +23,11 @@ const QPointF kSceneCentre = area::kWomb.center() + QPointF(2.0, 0.0);
 // The sac stays 8 pixels inside the scene on every side.
 const qreal kMaxSacRadius = area::kWomb.height() / 2.0 - 8.0;
 
+// The sac around the child's box, a scheme, not to scale.
+qreal SacRadius(const QRectF& child) {
+    return std::min(std::max(child.width(), child.height()) * 0.6 + 6.0, kMaxSacRadius);
+}
+
 // Pear-shaped womb: round at the top (the fundus), narrowing to the neck at the bottom.
 QPainterPath WombOutline(const QRectF& r) {
     const qreal cx = r.center().x();
@@ -145,15 +150,27 @@ void DrawCord(QPainter& p, const QPainterPath& cord, qreal width) {
 }  // namespace
 
 ChildPlacement PlaceChildInScene(const ScenePlan& plan) {
-    return PlaceChild(plan.week, plan.sittingHeightCm * plan.zoom.pixelsPerCm(), kSceneCentre);
+    const double crownRumpPx = plan.sittingHeightCm * plan.zoom.pixelsPerCm();
+    const ChildPlacement centred = PlaceChild(plan.week, crownRumpPx, kSceneCentre);
+    if (plan.week >= kFirstCordWeek) {
+        return centred;
+    }
+    // The embryo lies near the chorion its short stalk holds it to: moved towards the wall its
+    // belly faces, so the stalk spans about a third of the embryo's length, and no further than
+    // its own box stays in the sac.
+    const QRectF& b = centred.bounds;
+    const qreal r = SacRadius(b);
+    const qreal gap = r - (centred.navel.x() - kSceneCentre.x()) - crownRumpPx / 3.0;
+    const qreal shift = std::clamp(gap, 0.0, r - b.width() / 2.0);
+    return PlaceChild(plan.week, crownRumpPx, kSceneCentre + QPointF(shift, 0.0));
 }
 
 QRectF SacBox(const ScenePlan& plan) {
     if (plan.week > kLastSacWeek) {
         return {};
     }
-    const QRectF child = PlaceChildInScene(plan).bounds;
-    const qreal r = std::min(std::max(child.width(), child.height()) * 0.6 + 6.0, kMaxSacRadius);
+    const qreal r = SacRadius(
+        PlaceChild(plan.week, plan.sittingHeightCm * plan.zoom.pixelsPerCm(), kSceneCentre).bounds);
     return {kSceneCentre.x() - r, kSceneCentre.y() - r, 2.0 * r, 2.0 * r};
 }
 
