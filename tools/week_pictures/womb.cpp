@@ -183,20 +183,23 @@ QPainterPath CordPath(const ScenePlan& plan) {
     const QPointF via = child.cordExit;
     const QPointF to = ScenePlacenta(plan, child).cordEnd;
     // Out of the belly towards where it comes clear of the body, then on to the placenta in a
-    // slack S, meeting it square: one smooth line through the three points, its direction at
-    // the turn halfway between the two legs' so the turn reads as a bend, not a corner.
+    // slack S, meeting it square: one smooth line, its direction at each joint the same on both
+    // sides, at the turn halfway between the two legs' so the turn reads as a bend, not a corner.
     const auto length = [](const QPointF& v) { return std::hypot(v.x(), v.y()); };
     const auto unit = [&](const QPointF& v) { return length(v) > 0.0 ? v / length(v) : QPointF(); };
     const QPointF turn = unit(unit(via - from) + unit(to - via));
+    const QPointF along = unit(to - via);
     const qreal first = length(via - from) / 2.5;
-    const qreal second = length(to - via) / 2.5;
-    // The S: the second leg swings to one side and back, a fifth of its length.
-    const QPointF side =
-        QPointF(-unit(to - via).y(), unit(to - via).x()) * (length(to - via) / 5.0);
+    const qreal second = length(to - via) / 4.0;
+    // The S: the cord crosses the line to the placenta halfway, slanting across it, so it bows
+    // to one side before and to the other after.
+    const QPointF middle = (via + to) / 2.0;
+    const QPointF slant = unit(along + QPointF(-along.y(), along.x()) * 0.7);
     QPainterPath cord;
     cord.moveTo(from);
     cord.cubicTo(from + unit(via - from) * first, via - turn * first, via);
-    cord.cubicTo(via + turn * second + side, to + unit(kSceneCentre - to) * second - side, to);
+    cord.cubicTo(via + turn * second, middle - slant * second, middle);
+    cord.cubicTo(middle + slant * second, to + unit(kSceneCentre - to) * second, to);
     return cord;
 }
 
