@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace {
 
 // Before week 8 the embryo hangs on its connecting stalk; the cord is drawn from week 8.
 constexpr int kFirstCordWeek = 8;
+// How far the cord's S leaves and meets the straight line to the placenta, in radians.
+constexpr qreal kCordSlant = 40.0 * std::numbers::pi / 180.0;
 // A little right of the middle, so the sac keeps 8 pixels from the scene's left edge.
 const QPointF kSceneCentre = area::kWomb.center() + QPointF(2.0, 0.0);
 // The sac stays 8 pixels inside the scene on every side.
@@ -180,27 +183,33 @@ QPainterPath CordPath(const ScenePlan& plan) {
     }
     const ChildPlacement child = PlaceChildInScene(plan);
     const QPointF from = child.navel;
-    const QPointF via = child.cordExit;
     const QPointF to = ScenePlacenta(plan, child).cordEnd;
-    // Out of the belly towards where it comes clear of the body, then on to the placenta in a
-    // slack S, meeting it square: one smooth line, its direction at each joint the same on both
-    // sides, at the turn halfway between the two legs' so the turn reads as a bend, not a corner.
-    const auto length = [](const QPointF& v) { return std::hypot(v.x(), v.y()); };
-    const auto unit = [&](const QPointF& v) { return length(v) > 0.0 ? v / length(v) : QPointF(); };
-    const QPointF turn = unit(unit(via - from) + unit(to - via));
-    const QPointF along = unit(to - via);
-    const qreal first = length(via - from) / 2.5;
-    const qreal second = length(to - via) / 4.0;
-    // The S: the cord crosses the line to the placenta halfway, slanting across it, so it bows
-    // to one side before and to the other after.
-    const QPointF middle = (via + to) / 2.0;
-    const QPointF slant = unit(along + QPointF(-along.y(), along.x()) * 0.7);
-    QPainterPath cord;
-    cord.moveTo(from);
-    cord.cubicTo(from + unit(via - from) * first, via - turn * first, via);
-    cord.cubicTo(via + turn * second, middle - slant * second, middle);
-    cord.cubicTo(middle + slant * second, to + unit(kSceneCentre - to) * second, to);
-    return cord;
+    // Out of the belly past where it comes clear of the body, which lies near the straight line
+    // to the placenta, in one slack S: leaving and arriving slanted the same way off that line,
+    // it bows to one side and then the other, with no corner. Of its two mirror forms, the one
+    // that keeps farther from the head.
+    const QPointF head = child.toCard.map(
+        ArtAnchor(child.art, QStringLiteral("head")).value_or(ArtViewBox(child.art).center()));
+    const QPointF d = to - from;
+    const QPointF n(-d.y(), d.x());
+    const auto sCurve = [&](qreal side) {
+        const QPointF slant = (d * std::cos(kCordSlant) + n * (side * std::sin(kCordSlant))) * 0.4;
+        QPainterPath cord;
+        cord.moveTo(from);
+        cord.cubicTo(from + slant, to - slant, to);
+        return cord;
+    };
+    const auto clearance = [&](const QPainterPath& cord) {
+        qreal nearest = std::numeric_limits<qreal>::max();
+        for (int i = 0; i <= 32; ++i) {
+            const QPointF v = cord.pointAtPercent(i / 32.0) - head;
+            nearest = std::min(nearest, std::hypot(v.x(), v.y()));
+        }
+        return nearest;
+    };
+    const QPainterPath one = sCurve(1.0);
+    const QPainterPath other = sCurve(-1.0);
+    return clearance(one) >= clearance(other) ? one : other;
 }
 
 void DrawChildScene(QPainter& p, const ScenePlan& plan) {
