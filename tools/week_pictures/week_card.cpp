@@ -118,8 +118,8 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
     QString what;
     if (w.number == 5) {
         what = QStringLiteral(
-                   "Зародыш длиной около %1 — плоский диск с первичной полоской на "
-                   "желточном мешке, вид со спины")
+                   "Зародыш длиной около %1 — плоский диск на желточном мешке, вид со "
+                   "спины")
                    .arg(length);
     } else if (w.number <= 7) {
         what = QStringLiteral(
