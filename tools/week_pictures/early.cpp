@@ -274,8 +274,8 @@ void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {
     p.drawEllipse(c, sac, sac * 0.94);
 
     // The embryonic disc seen from its back, as it lies on the yolk sac under the opened
-    // amnion: pear-shaped, wider at the head end, the primitive streak with its node in the tail
-    // half; no neural plate, which the week's first days do not have yet. It spans lengthPx.
+    // amnion: pear-shaped, wider at the head end, the primitive streak in the tail half; no node
+    // and no neural plate, which the week's first days do not have yet. It spans lengthPx.
     const qreal len = plan.lengthPx;
     const QPointF top = c + QPointF(0.0, -len / 2.0);
     p.setBrush(colour::kYolk);
@@ -297,9 +297,6 @@ void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {
     p.drawPath(disc);
     p.setPen(QPen(colour::kSkinEdge, std::max(1.0, len * 0.03), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(c.x(), c.y() + len * 0.08), QPointF(c.x(), c.y() + len * 0.4));
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour::kSkinEdge);
-    p.drawEllipse(QPointF(c.x(), c.y() + len * 0.06), len * 0.05, len * 0.05);
 }
 
 }  // namespace weekpictures
