@@ -6,9 +6,11 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPolygonF>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -457,6 +459,62 @@ TEST_F(WeekPictures, TheCordLeavesTheNavelOverTheBodyClearOfTheFace) {
             }
             EXPECT_EQ(under, 0) << id;
         }
+    }
+}
+
+// How a line turns at 2x, sampled every quarter pixel along it: its sharpest turn within any
+// 3 px of its length (a corner turns all at once, a bend of radius R px by 172/R degrees) and
+// all its turning added up, in degrees.
+struct Turning {
+    double sharpest = 0.0;
+    double total = 0.0;
+};
+
+Turning TurningOf(const QPainterPath& path) {
+    constexpr double kStepPx = 0.25;
+    constexpr int kWindow = 12;  // 3 px
+    const double lengthPx = path.length() * 2.0;
+    std::vector<double> turns;
+    QLineF before;
+    for (double s = kStepPx; s <= lengthPx; s += kStepPx) {
+        const QLineF piece(path.pointAtPercent(path.percentAtLength((s - kStepPx) / 2.0)),
+                           path.pointAtPercent(path.percentAtLength(s / 2.0)));
+        if (!before.isNull()) {
+            const double turn = before.angleTo(piece);
+            turns.push_back(std::min(turn, 360.0 - turn));
+        }
+        before = piece;
+    }
+    Turning t;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        t.total += turns[i];
+        double window = 0.0;
+        for (std::size_t j = i; j < std::min(turns.size(), i + kWindow); ++j) {
+            window += turns[j];
+        }
+        t.sharpest = std::max(t.sharpest, window);
+    }
+    return t;
+}
+
+// The cord bends softly: no corner, and not a rigid straight bar. The former cord turned 82-98
+// degrees within 3 px where it cornered (weeks 15-21, 28-31) and 10-33 degrees in all as a bar
+// (weeks 10-13, 32-43).
+TEST_F(WeekPictures, TheCordBendsWithoutCorners) {
+    // The measure on known lines: a right angle and a straight bar.
+    QPainterPath corner(QPointF(0, 0));
+    corner.lineTo(10, 0);
+    corner.lineTo(10, 10);
+    EXPECT_NEAR(TurningOf(corner).sharpest, 90.0, 1.0);
+    QPainterPath bar(QPointF(0, 0));
+    bar.cubicTo(QPointF(5, 0), QPointF(10, 0), QPointF(15, 0));
+    EXPECT_NEAR(TurningOf(bar).total, 0.0, 0.01);
+    const auto all = plans();
+    for (int week = 8; week <= kWeeks; ++week) {
+        SCOPED_TRACE(week);
+        const Turning t = TurningOf(CordPath(*PlanOf(all, week)));
+        EXPECT_LT(t.sharpest, 35.0);
+        EXPECT_GT(t.total, 60.0);
     }
 }
 

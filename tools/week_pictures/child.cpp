@@ -13,14 +13,16 @@ namespace {
 struct Keyframe {
     int firstWeek;
     const char* art;
+    const char* element = "";  // the part of the drawing to draw; all of it if empty
 };
 
-// Weeks 6-9 one drawing a week, by Carnegie stage; then the fetal period in a few poses.
+// Weeks 6-9 one drawing a week, by Carnegie stage; then the fetal period in a few poses. Week 28
+// draws its pose without the open eyes, which weeks 29-31 add.
 constexpr std::array kChildKeyframes{
-    Keyframe{6, "embryo_6"},   Keyframe{7, "embryo_7"},  Keyframe{8, "embryo_8"},
-    Keyframe{9, "embryo_9"},   Keyframe{10, "fetus_10"}, Keyframe{12, "fetus_12"},
-    Keyframe{15, "fetus_15"},  Keyframe{22, "fetus_22"}, Keyframe{28, "fetus_28"},
-    Keyframe{32, "head_down"},
+    Keyframe{6, "embryo_6"},  Keyframe{7, "embryo_7"},   Keyframe{8, "embryo_8"},
+    Keyframe{9, "embryo_9"},  Keyframe{10, "fetus_10"},  Keyframe{12, "fetus_12"},
+    Keyframe{15, "fetus_15"}, Keyframe{22, "fetus_22"},  Keyframe{28, "fetus_28", "figure"},
+    Keyframe{29, "fetus_28"}, Keyframe{32, "head_down"},
 };
 
 // The stretched-out figure: lean to week 27, filled out from week 28.
@@ -28,14 +30,19 @@ constexpr std::array kStretchedKeyframes{Keyframe{15, "stretched_15"},
                                          Keyframe{28, "stretched_28"}};
 
 template <std::size_t N>
-QString ArtFor(const std::array<Keyframe, N>& frames, int week) {
-    const char* art = frames.front().art;
+const Keyframe& FrameFor(const std::array<Keyframe, N>& frames, int week) {
+    const Keyframe* frame = &frames.front();
     for (const Keyframe& k : frames) {
         if (week >= k.firstWeek) {
-            art = k.art;
+            frame = &k;
         }
     }
-    return QString::fromLatin1(art);
+    return *frame;
+}
+
+template <std::size_t N>
+QString ArtFor(const std::array<Keyframe, N>& frames, int week) {
+    return QString::fromLatin1(FrameFor(frames, week).art);
 }
 
 }  // namespace
@@ -47,6 +54,7 @@ QString ChildArtFor(int week) {
 ChildPlacement PlaceChild(int week, double crownRumpPx, const QPointF& centre) {
     ChildPlacement c;
     c.art = ChildArtFor(week);
+    c.element = QString::fromLatin1(FrameFor(kChildKeyframes, week).element);
     const QPointF crown = ArtAnchor(c.art, QStringLiteral("crown")).value_or(QPointF());
     const QPointF rump = ArtAnchor(c.art, QStringLiteral("rump")).value_or(QPointF(0.0, 1.0));
     const QPointF span = crown - rump;

@@ -17,6 +17,7 @@ QString ChildArtFor(int week);
 
 struct ChildPlacement {
     QString art;
+    QString element;    // the part of the drawing this week shows; all of it if empty
     QTransform toCard;  // the drawing's coordinates onto the card
     QRectF bounds;      // the drawing's view box on the card
     QPointF navel;      // where the cord leaves the body

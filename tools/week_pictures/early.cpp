@@ -16,6 +16,9 @@ namespace weekpictures {
 namespace {
 
 const QPointF kCentre(127.5, 124.0);
+// Week 3's egg, drawn smaller and to the left to leave room for the first divisions.
+const QPointF kEggAt(82.0, 122.0);
+constexpr qreal kEggScale = 0.75;
 
 void DrawCell(QPainter& p, const QPointF& at, qreal r) {
     QRadialGradient g(at - QPointF(r * 0.35, r * 0.35), r * 1.3);
@@ -48,6 +51,27 @@ void DrawHalo(QPainter& p, const QPointF& c, qreal r) {
 void SchemeNote(QPainter& p, const QString& first, const QString& second) {
     DrawText(p, TextRole::Caption, area::kLeft, area::kLabelBaseline, first);
     DrawText(p, TextRole::Caption, area::kLeft, area::kSecondLineBaseline, second);
+}
+
+// A fertilised egg in its clear shell, divided into `cells` (2 or 4).
+void DrawCleavage(QPainter& p, const QPointF& at, qreal r, int cells) {
+    p.setBrush(QColor(255, 255, 255, 210));
+    p.setPen(QPen(colour::kFluidEdge, 1.2));
+    p.drawEllipse(at, r, r);
+    const qreal d = r * (cells == 2 ? 0.42 : 0.36);
+    const qreal cell = r * (cells == 2 ? 0.46 : 0.4);
+    for (int i = 0; i < cells; ++i) {
+        const qreal a = 2.0 * std::numbers::pi * i / cells + (cells == 2 ? 0.0 : 0.4);
+        DrawCell(p, at + QPointF(std::cos(a), std::sin(a)) * d, cell);
+    }
+}
+
+void DrawStepArrow(QPainter& p, const QPointF& from, const QPointF& to) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::kTealDark, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.drawLine(to, to + QPointF(-3.5, -3.0));
+    p.drawLine(to, to + QPointF(-3.5, 3.0));
 }
 
 }  // namespace
@@ -121,8 +145,13 @@ void DrawCycle(QPainter& p, int week) {
 
 void DrawConception(QPainter& p) {
     // The egg cell as it leaves the ovary, in its clear shell with the crown of small cells
-    // around it, and sperm swimming up: the week may open before conception, so no divided cell.
+    // around it, and sperm swimming up; beside it, the first divisions: the week may open before
+    // conception or after it, so the scheme shows both.
     const QPointF c = kCentre;
+    p.save();
+    p.translate(kEggAt);
+    p.scale(kEggScale, kEggScale);
+    p.translate(-c);
     DrawHalo(p, c, 64.0);
     p.setPen(QPen(colour::kFluidEdge, 1.0));
     p.setBrush(QColor(0xf8, 0xe6, 0xdc));
@@ -163,10 +192,15 @@ void DrawConception(QPainter& p) {
         p.drawEllipse(QPointF(), 4.0, 2.6);
         p.restore();
     }
-    SchemeNote(p, QStringLiteral("Схема: яйцеклетка и сперматозоиды;"),
-               QStringLiteral("зачатие обычно около этих дней,"));
+    p.restore();
+    DrawStepArrow(p, QPointF(158.0, kEggAt.y()), QPointF(170.0, kEggAt.y()));
+    DrawCleavage(p, QPointF(187.0, kEggAt.y()), 13.0, 2);
+    DrawStepArrow(p, QPointF(204.0, kEggAt.y()), QPointF(213.0, kEggAt.y()));
+    DrawCleavage(p, QPointF(228.0, kEggAt.y()), 13.0, 4);
+    SchemeNote(p, QStringLiteral("Схема: яйцеклетка, сперматозоиды,"),
+               QStringLiteral("первые деления; зачатие обычно"));
     DrawText(p, TextRole::Caption, area::kLeft, area::kNoteBaseline,
-             QStringLiteral("размер — доли миллиметра"));
+             QStringLiteral("около этих дней; размер — доли мм"));
 }
 
 void DrawImplantation(QPainter& p) {
@@ -242,8 +276,8 @@ void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {
     p.drawEllipse(c, sac, sac * 0.94);
 
     // The embryonic disc seen from its back, as it lies on the yolk sac under the opened
-    // amnion: pear-shaped, wider at the head end, the neural plate along the head half and
-    // the primitive streak with its node in the tail half. It spans lengthPx.
+    // amnion: pear-shaped, wider at the head end, the primitive streak in the tail half; no node
+    // and no neural plate, which the week's first days do not have yet. It spans lengthPx.
     const qreal len = plan.lengthPx;
     const QPointF top = c + QPointF(0.0, -len / 2.0);
     p.setBrush(colour::kYolk);
@@ -263,14 +297,8 @@ void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {
     p.setBrush(g);
     p.setPen(QPen(colour::kSkinEdge, 1.0));
     p.drawPath(disc);
-    p.setBrush(QColor(0xf6, 0xc9, 0xb6));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(c.x() - len * 0.13, top.y() + len * 0.08, len * 0.26, len * 0.46));
     p.setPen(QPen(colour::kSkinEdge, std::max(1.0, len * 0.03), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(c.x(), c.y() + len * 0.08), QPointF(c.x(), c.y() + len * 0.4));
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour::kSkinEdge);
-    p.drawEllipse(QPointF(c.x(), c.y() + len * 0.06), len * 0.05, len * 0.05);
 }
 
 }  // namespace weekpictures

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -18,10 +19,17 @@ namespace {
 
 // Before week 8 the embryo hangs on its connecting stalk; the cord is drawn from week 8.
 constexpr int kFirstCordWeek = 8;
+// How far the cord's S leaves and meets the straight line to the placenta, in radians.
+constexpr qreal kCordSlant = 40.0 * std::numbers::pi / 180.0;
 // A little right of the middle, so the sac keeps 8 pixels from the scene's left edge.
 const QPointF kSceneCentre = area::kWomb.center() + QPointF(2.0, 0.0);
 // The sac stays 8 pixels inside the scene on every side.
 const qreal kMaxSacRadius = area::kWomb.height() / 2.0 - 8.0;
+
+// The sac around the child's box, a scheme, not to scale.
+qreal SacRadius(const QRectF& child) {
+    return std::min(std::max(child.width(), child.height()) * 0.6 + 6.0, kMaxSacRadius);
+}
 
 // Pear-shaped womb: round at the top (the fundus), narrowing to the neck at the bottom.
 QPainterPath WombOutline(const QRectF& r) {
@@ -40,13 +48,10 @@ QPainterPath WombOutline(const QRectF& r) {
 
 // The middle of the placenta, as an angle about the middle of the sac or womb (degrees,
 // anticlockwise from three o'clock, the box taken as a circle): on the wall the child's front
-// faces, where the cord comes clear of the body, so the cord runs clear of it; never high over
-// the face nor low by the womb's neck. Before the cord, high on the right.
+// faces, where the cord comes clear of the body (before the cord, the navel, where the stalk
+// leaves), so the cord runs clear of it; never high over the face nor low by the womb's neck.
 qreal PlacentaAngle(const ScenePlan& plan, const ChildPlacement& child) {
-    if (plan.week < kFirstCordWeek) {
-        return 55.0;
-    }
-    const QPointF d = child.cordExit - kSceneCentre;
+    const QPointF d = (plan.week < kFirstCordWeek ? child.navel : child.cordExit) - kSceneCentre;
     const qreal angle = std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
     return d.x() >= 0.0 ? std::clamp(angle, -20.0, 40.0)
                         : std::clamp(angle < 0.0 ? angle + 360.0 : angle, 140.0, 200.0);
@@ -148,15 +153,27 @@ void DrawCord(QPainter& p, const QPainterPath& cord, qreal width) {
 }  // namespace
 
 ChildPlacement PlaceChildInScene(const ScenePlan& plan) {
-    return PlaceChild(plan.week, plan.sittingHeightCm * plan.zoom.pixelsPerCm(), kSceneCentre);
+    const double crownRumpPx = plan.sittingHeightCm * plan.zoom.pixelsPerCm();
+    const ChildPlacement centred = PlaceChild(plan.week, crownRumpPx, kSceneCentre);
+    if (plan.week >= kFirstCordWeek) {
+        return centred;
+    }
+    // The embryo lies near the chorion its short stalk holds it to: moved towards the wall its
+    // belly faces, so the stalk spans about a third of the embryo's length, and no further than
+    // its own box stays in the sac.
+    const QRectF& b = centred.bounds;
+    const qreal r = SacRadius(b);
+    const qreal gap = r - (centred.navel.x() - kSceneCentre.x()) - crownRumpPx / 3.0;
+    const qreal shift = std::clamp(gap, 0.0, r - b.width() / 2.0);
+    return PlaceChild(plan.week, crownRumpPx, kSceneCentre + QPointF(shift, 0.0));
 }
 
 QRectF SacBox(const ScenePlan& plan) {
     if (plan.week > kLastSacWeek) {
         return {};
     }
-    const QRectF child = PlaceChildInScene(plan).bounds;
-    const qreal r = std::min(std::max(child.width(), child.height()) * 0.6 + 6.0, kMaxSacRadius);
+    const qreal r = SacRadius(
+        PlaceChild(plan.week, plan.sittingHeightCm * plan.zoom.pixelsPerCm(), kSceneCentre).bounds);
     return {kSceneCentre.x() - r, kSceneCentre.y() - r, 2.0 * r, 2.0 * r};
 }
 
@@ -166,20 +183,33 @@ QPainterPath CordPath(const ScenePlan& plan) {
     }
     const ChildPlacement child = PlaceChildInScene(plan);
     const QPointF from = child.navel;
-    const QPointF via = child.cordExit;
     const QPointF to = ScenePlacenta(plan, child).cordEnd;
-    // Out of the belly towards where it comes clear of the body, then on in a slack curve to the
-    // placenta, meeting it square; one smooth line through the three points.
-    const auto length = [](const QPointF& v) { return std::hypot(v.x(), v.y()); };
-    const auto unit = [&](const QPointF& v) { return length(v) > 0.0 ? v / length(v) : QPointF(); };
-    const QPointF through = unit(to - from);
-    const qreal first = length(via - from) / 3.0;
-    const qreal second = length(to - via) / 2.5;
-    QPainterPath cord;
-    cord.moveTo(from);
-    cord.cubicTo(from + unit(via - from) * first, via - through * first, via);
-    cord.cubicTo(via + through * second, to + unit(kSceneCentre - to) * second, to);
-    return cord;
+    // Out of the belly past where it comes clear of the body, which lies near the straight line
+    // to the placenta, in one slack S: leaving and arriving slanted the same way off that line,
+    // it bows to one side and then the other, with no corner. Of its two mirror forms, the one
+    // that keeps farther from the head.
+    const QPointF head = child.toCard.map(
+        ArtAnchor(child.art, QStringLiteral("head")).value_or(ArtViewBox(child.art).center()));
+    const QPointF d = to - from;
+    const QPointF n(-d.y(), d.x());
+    const auto sCurve = [&](qreal side) {
+        const QPointF slant = (d * std::cos(kCordSlant) + n * (side * std::sin(kCordSlant))) * 0.4;
+        QPainterPath cord;
+        cord.moveTo(from);
+        cord.cubicTo(from + slant, to - slant, to);
+        return cord;
+    };
+    const auto clearance = [&](const QPainterPath& cord) {
+        qreal nearest = std::numeric_limits<qreal>::max();
+        for (int i = 0; i <= 32; ++i) {
+            const QPointF v = cord.pointAtPercent(i / 32.0) - head;
+            nearest = std::min(nearest, std::hypot(v.x(), v.y()));
+        }
+        return nearest;
+    };
+    const QPainterPath one = sCurve(1.0);
+    const QPainterPath other = sCurve(-1.0);
+    return clearance(one) >= clearance(other) ? one : other;
 }
 
 void DrawChildScene(QPainter& p, const ScenePlan& plan) {
@@ -200,10 +230,19 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
         p.setPen(QPen(colour::kFluidEdge, 1.5));
         p.drawEllipse(sac);
         if (plan.week <= 11) {
-            // The yolk sac, still there but shrinking, across from the placenta.
+            // The yolk sac, still there but shrinking, beside the stalk or cord that carries its
+            // thin duct to the belly: below the placenta, on the side the child faces.
             const qreal y = std::max(3.0, r * 0.1);
-            const qreal a = (PlacentaAngle(plan, child) + 180.0) * std::numbers::pi / 180.0;
-            const QPointF at = c + QPointF(std::cos(a), -std::sin(a)) * (r * 0.82);
+            const qreal placentaAngle = PlacentaAngle(plan, child);
+            const qreal beside =
+                std::cos(placentaAngle * std::numbers::pi / 180.0) >= 0.0 ? -65.0 : 65.0;
+            const qreal a = (placentaAngle + beside) * std::numbers::pi / 180.0;
+            const QPointF at = c + QPointF(std::cos(a), -std::sin(a)) * (r * 0.8);
+            const QPainterPath cord = CordPath(plan);
+            const QPointF ductEnd = cord.isEmpty() ? child.navel : cord.pointAtPercent(0.5);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::kYolkEdge, 0.9, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at, ductEnd);
             p.setBrush(colour::kYolk);
             p.setPen(QPen(colour::kYolkEdge, 1.0));
             p.drawEllipse(at, y, y);
@@ -223,7 +262,27 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
     p.setPen(QPen(colour::kPlacenta, placenta.thickness, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(placenta.arc);
 
-    DrawArt(p, child.art, child.toCard);
+    DrawArt(p, child.art, child.toCard, child.element);
+    if (plan.week < kFirstCordWeek) {
+        // The short thick connecting stalk from the belly to the chorion where the placenta
+        // forms: away from the body first, then bending on to meet the chorion square.
+        const QPointF from = child.navel;
+        const QPointF to = placenta.cordEnd;
+        const QPointF out = from - child.bounds.center();
+        const qreal reach = std::hypot((to - from).x(), (to - from).y()) / 2.5;
+        const QPointF in = c - to;
+        QPainterPath stalk;
+        stalk.moveTo(from);
+        stalk.cubicTo(from + out * (reach / std::hypot(out.x(), out.y())),
+                      to + in * (reach / std::hypot(in.x(), in.y())), to);
+        const qreal width =
+            std::clamp(plan.sittingHeightCm * plan.zoom.pixelsPerCm() * 0.12, 3.0, 7.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::kSkinEdge, width + 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stalk);
+        p.setPen(QPen(colour::kSkin, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stalk);
+    }
     // Over the body: the reader sees it leave the belly.
     DrawCord(p, CordPath(plan), CordWidth(plan));
 }
