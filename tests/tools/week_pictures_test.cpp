@@ -510,7 +510,7 @@ TEST_F(WeekPictures, TheCordBendsWithoutCorners) {
     bar.cubicTo(QPointF(5, 0), QPointF(10, 0), QPointF(15, 0));
     EXPECT_NEAR(TurningOf(bar).total, 0.0, 0.01);
     const auto all = plans();
-    for (int week = 8; week <= kWeeks; ++week) {
+    for (int week = 8; week <= kLastContentWeek; ++week) {
         SCOPED_TRACE(week);
         const Turning t = TurningOf(CordPath(*PlanOf(all, week)));
         EXPECT_LT(t.sharpest, 35.0);
