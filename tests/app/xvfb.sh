@@ -10,6 +10,9 @@
 #   wait_drawn SECONDS ID FILE [IMPORT_OPTION...]
 #                              waits until two captures of the window 0.2 s apart show the same
 #                              pixels and leaves the last in FILE; returns 1 at the deadline
+#   wait_changed SECONDS ID PICTURE [IMPORT_OPTION...]
+#                              waits until a capture of the window differs from PICTURE; returns
+#                              1 at the deadline
 # Every wait has a deadline (processes.sh).
 
 . "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
@@ -73,6 +76,23 @@ wait_drawn() {
     shift 3
     rm -f "${file%.*}.before.${file##*.}"
     wait_until "$seconds" same_as_before "$window" "$file" "$@"
+}
+
+# Whether a capture of window $1 differs from the picture $2.
+changed_from() {
+    local window=$1 picture=$2
+    shift 2
+    local now=${picture%.*}.now.${picture##*.} pixels
+    import "$@" -window "$window" "$now" 2>/dev/null || return 1
+    pixels=$(compare -metric AE "$picture" "$now" /dev/null 2>&1) || true
+    rm -f "$now"
+    [ "$pixels" != 0 ]
+}
+
+wait_changed() {
+    local seconds=$1
+    shift
+    wait_until "$seconds" changed_from "$@"
 }
 
 # One look for the window, into found_window.
