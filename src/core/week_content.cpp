@@ -77,6 +77,8 @@ std::optional<std::size_t> LoadWeekText(const std::filesystem::path& path,
     return DecodeWeekText(*bytes, storage);
 }
 
+namespace {
+
 bool HasJpegExtension(const std::filesystem::path& path) {
     // The name's own last dot: a dot file such as ".jpg" counts, as path::extension would not.
     const std::filesystem::path::string_type name = path.filename().native();
@@ -91,6 +93,8 @@ bool HasJpegExtension(const std::filesystem::path& path) {
     }
     return extension == "jpg" || extension == "jpeg";
 }
+
+}  // namespace
 
 std::optional<DecodedImage> LoadWeekPicture(const std::filesystem::path& path,
                                             const JpegOptions& options) {

@@ -49,10 +49,9 @@ std::size_t DecodeWeekText(std::string_view bytes, const TextStorage& storage);
 std::optional<std::size_t> LoadWeekText(const std::filesystem::path& path,
                                         const TextStorage& storage);
 
-// Only the file name decides the decoder; the content is never sniffed.
-bool HasJpegExtension(const std::filesystem::path& path);
-
-// The picture of a week file, or nothing when it cannot be read or decoded.
+// The picture of a week file, or nothing when it cannot be read or decoded, or when its name does
+// not end in .jpg or .jpeg in any case: only the name decides the decoder, the content is never
+// sniffed.
 std::optional<DecodedImage> LoadWeekPicture(const std::filesystem::path& path,
                                             const JpegOptions& options);
 

@@ -19,19 +19,6 @@ trap cleanup EXIT
 cp "$bin/lumerata" "$work/"
 start_xvfb
 
-# Whether two looks at the window 0.2 s apart show the same pixels; the last look is in
-# $work/now.png.
-drawn() {
-    import -window "$1" "$work/now.png" 2>/dev/null || return 1
-    if [ -e "$work/before.png" ] &&
-        [ "$(compare -metric AE "$work/before.png" "$work/now.png" /dev/null 2>&1)" = 0 ]; then
-        return 0
-    fi
-    mv "$work/now.png" "$work/before.png"
-    sleep 0.2
-    return 1
-}
-
 # Prints the window's title and geometry, and writes its pixels, once drawn, to $work/$1.png.
 look() {
     local name=$1
@@ -46,13 +33,11 @@ look() {
         end_process "$program"
         exit 1
     }
-    rm -f "$work/before.png"
-    if ! wait_until 20 drawn "$window"; then
+    if ! wait_drawn 20 "$window" "$work/$name.png"; then
         echo "FAIL: after $(elapsed) s the window of the run \"$name\" still changes" >&2
         end_process "$program"
         exit 1
     fi
-    mv "$work/now.png" "$work/$name.png"
     xprop -id "$window" _NET_WM_NAME WM_NAME
     client_geometry "$window"
     end_process "$program"

@@ -49,6 +49,11 @@ shown_or_gone() {
     week_shown || tracer_gone
 }
 
+# Nothing marks the end of what the first showing sets off: a call a program makes once its
+# window is up (a look for an update, a lookup of a name) comes in the moments after it, and the
+# trace is watched that long, in seconds, before the program is ended.
+watch_after_showing=1
+
 status=0
 if ! wait_until 20 program_in_trace; then
     echo "FAIL: after $(elapsed) s the program has not started under strace"
@@ -58,8 +63,7 @@ elif ! wait_until 40 shown_or_gone || ! week_shown; then
         "it $(alive "$program" && echo still runs || echo has ended)"
     status=1
 else
-    # Watched a second more, for anything that follows the first showing.
-    sleep 1
+    sleep "$watch_after_showing"
 fi
 end_process "$program"
 program=""

@@ -7,6 +7,12 @@
 #   frame_geometry ID          client_geometry of that frame: the window's outer frame
 #   stop_xvfb                  ends what start_xvfb started
 #   list_windows               the top-level windows, one a line, to say what a failure saw
+#   wait_drawn SECONDS ID FILE [IMPORT_OPTION...]
+#                              waits until two captures of the window 0.2 s apart show the same
+#                              pixels and leaves the last in FILE; returns 1 at the deadline
+#   wait_changed SECONDS ID PICTURE [IMPORT_OPTION...]
+#                              waits until a capture of the window differs from PICTURE; returns
+#                              1 at the deadline
 # Every wait has a deadline (processes.sh).
 
 . "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
@@ -48,6 +54,45 @@ stop_xvfb() {
 # The top-level windows on the display, for a message that says what was there instead.
 list_windows() {
     xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) /\1 /p'
+}
+
+# One capture of window $1 into $2, kept when it shows what the capture before it showed.
+same_as_before() {
+    local window=$1 file=$2
+    shift 2
+    local before=${file%.*}.before.${file##*.}
+    import "$@" -window "$window" "$file" 2>/dev/null || return 1
+    if [ -e "$before" ] && [ "$(compare -metric AE "$before" "$file" /dev/null 2>&1)" = 0 ]; then
+        rm -f "$before"
+        return 0
+    fi
+    mv "$file" "$before"
+    sleep 0.2
+    return 1
+}
+
+wait_drawn() {
+    local seconds=$1 window=$2 file=$3
+    shift 3
+    rm -f "${file%.*}.before.${file##*.}"
+    wait_until "$seconds" same_as_before "$window" "$file" "$@"
+}
+
+# Whether a capture of window $1 differs from the picture $2.
+changed_from() {
+    local window=$1 picture=$2
+    shift 2
+    local now=${picture%.*}.now.${picture##*.} pixels
+    import "$@" -window "$window" "$now" 2>/dev/null || return 1
+    pixels=$(compare -metric AE "$picture" "$now" /dev/null 2>&1) || true
+    rm -f "$now"
+    [ "$pixels" != 0 ]
+}
+
+wait_changed() {
+    local seconds=$1
+    shift
+    wait_until "$seconds" changed_from "$@"
 }
 
 # One look for the window, into found_window.

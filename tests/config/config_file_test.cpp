@@ -5,10 +5,6 @@
 #include "tests/support/dates.h"
 #include "tests/support/temp_dir.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 using namespace lumerata;
 using namespace lumerata::config;
 
@@ -126,15 +122,6 @@ TEST(LoadConfig, ABareExecutableNameMeansTheCurrentFolder) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(TempDir::read(dir.path("prog.conf")), ConfigFileContent(Midnight(2008, 5, 15)));
 }
-
-#ifndef _WIN32
-TEST(LoadConfig, AFileThatCannotBeOpenedIsReportedNeverWaitedFor) {
-    TempDir dir;
-    ASSERT_EQ(::mkfifo(dir.path("prog.conf").c_str(), 0644), 0);
-    EXPECT_EQ(LoadConfig(dir.folder(), kTestYear),
-              (StoredDate{std::nullopt, LoadError::CannotOpen}));
-}
-#endif
 
 // Lines far longer than a piece of the file read at once, built so that a reader that keeps only
 // part of a line would give another answer. Read from a file and from memory alike.

@@ -4,72 +4,24 @@
 
 #include <string>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
+#include "tests/support/system_cp1251.h"
 
 using namespace lumerata;
-
-namespace {
-
-#ifdef _WIN32
-// Windows' own code page 1251 defines every byte, 0x98 as U+0098.
-constexpr int kUndefinedByte = -1;
-
-// What Windows' code page 1251 makes of one byte.
-std::optional<std::string> SystemToUtf8(unsigned char byte) {
-    const char in = static_cast<char>(byte);
-    wchar_t wide[2] = {};
-    const int wideLength = MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, &in, 1, wide, 2);
-    if (wideLength <= 0) {
-        return std::nullopt;
-    }
-    char out[8] = {};
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, out, sizeof out, nullptr, nullptr);
-    return std::string(out, static_cast<std::size_t>(length));
-}
-#else
-constexpr int kUndefinedByte = 0x98;
-
-// What the system's iconv makes of one byte, or nothing where it defines no character.
-std::optional<std::string> SystemToUtf8(unsigned char byte) {
-    iconv_t converter = iconv_open("UTF-8", "CP1251");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return std::nullopt;
-    }
-    char in[1] = {static_cast<char>(byte)};
-    char out[8] = {};
-    char* inPtr = in;
-    char* outPtr = out;
-    size_t inLeft = 1;
-    size_t outLeft = sizeof out;
-    const size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<size_t>(-1)) {
-        return std::nullopt;
-    }
-    return std::string(out, sizeof out - outLeft);
-}
-#endif
-
-}  // namespace
 
 TEST(Cp1251, AgreesWithTheSystemOnEveryDefinedByte) {
     int compared = 0;
     for (int code = 0; code < 256; ++code) {
-        const auto expected = SystemToUtf8(static_cast<unsigned char>(code));
+        const auto expected = testsupport::SystemCp1251ToUtf8(static_cast<unsigned char>(code));
         if (!expected) {
-            EXPECT_EQ(code, kUndefinedByte) << "iconv leaves only 0x98 undefined";
+            EXPECT_EQ(code, testsupport::kSystemUndefinedByte)
+                << "the system leaves no other byte undefined";
             continue;
         }
         ++compared;
         EXPECT_EQ(cp1251::ToUtf8(std::string(1, static_cast<char>(code))), *expected)
             << "byte " << code;
     }
-    EXPECT_EQ(compared, kUndefinedByte < 0 ? 256 : 255);
+    EXPECT_EQ(compared, testsupport::kSystemUndefinedByte < 0 ? 256 : 255);
 }
 
 TEST(Cp1251, EveryByteSurvivesARoundTrip) {

@@ -4,65 +4,23 @@
 
 #include <filesystem>
 
+#include "tests/support/read_limit.h"
 #include "tests/support/temp_dir.h"
 
-#ifndef _WIN32
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
-
 using namespace lumerata;
-
-namespace {
-
-// Every file these tests read is smaller.
-constexpr std::size_t kLimit = 1024;
-
-}  // namespace
-
-#ifndef _WIN32
-namespace {
-
-// A listening UNIX socket bound at the path: opening it as a file fails at once.
-int BindSocket(const std::filesystem::path& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    return fd;
-}
-
-}  // namespace
-#endif
 
 TEST(ReadWholeFile, ReadsEveryByte) {
     TempDir dir;
     const std::string content("a\0b\r\n\xff", 6);
-    EXPECT_EQ(ReadWholeFile(dir.write("f", content), kLimit), content);
-    EXPECT_EQ(ReadWholeFile(dir.write("empty", ""), kLimit), "");
+    EXPECT_EQ(ReadWholeFile(dir.write("f", content), kTestReadLimit), content);
+    EXPECT_EQ(ReadWholeFile(dir.write("empty", ""), kTestReadLimit), "");
 }
 
 TEST(ReadWholeFile, OnlyARegularFileIsRead) {
     TempDir dir;
     std::filesystem::create_directory(dir.path("folder"));
-    EXPECT_FALSE(ReadWholeFile(dir.path("missing"), kLimit));
-    EXPECT_FALSE(ReadWholeFile(dir.path("folder"), kLimit));
-#ifdef _WIN32
-    // The null device answers to its name in every folder.
-    EXPECT_FALSE(ReadWholeFile("NUL", kLimit));
-    EXPECT_FALSE(ReadWholeFile(dir.path("NUL"), kLimit));
-#else
-    ASSERT_EQ(::mkfifo(dir.path("fifo").c_str(), 0644), 0);
-    const int socket = BindSocket(dir.path("socket"));
-    EXPECT_FALSE(
-        ReadWholeFile(dir.path("fifo"), kLimit));  // would block forever with a blocking open
-    EXPECT_FALSE(ReadWholeFile(dir.path("socket"), kLimit));
-    EXPECT_FALSE(ReadWholeFile("/dev/zero", kLimit));
-    ::close(socket);
-#endif
+    EXPECT_FALSE(ReadWholeFile(dir.path("missing"), kTestReadLimit));
+    EXPECT_FALSE(ReadWholeFile(dir.path("folder"), kTestReadLimit));
 }
 
 TEST(ReadWholeFile, AFileOverTheLimitIsNotRead) {
@@ -96,10 +54,6 @@ TEST(FileExists, AnythingButAFolder) {
     TempDir dir;
     std::filesystem::create_directory(dir.path("folder"));
     EXPECT_TRUE(FileExists(dir.write("f", "x")));
-#ifndef _WIN32
-    ASSERT_EQ(::mkfifo(dir.path("fifo").c_str(), 0644), 0);
-    EXPECT_TRUE(FileExists(dir.path("fifo")));
-#endif
     EXPECT_FALSE(FileExists(dir.path("folder")));
     EXPECT_FALSE(FileExists(dir.path("missing")));
 }

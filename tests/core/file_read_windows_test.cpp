@@ -1,10 +1,11 @@
 // Reading files the way only Windows allows: Cyrillic folders written with backslashes, files
-// another program holds open, hidden and read-only files.
+// another program holds open, hidden and read-only files, the null device.
 
 #include <gtest/gtest.h>
 
 #include "core/file_read.h"
 #include "tests/support/other_handle.h"
+#include "tests/support/read_limit.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
@@ -16,8 +17,8 @@ TEST(ReadWholeFileOnWindows, CyrillicFoldersWithBackslashes) {
     const std::filesystem::path asWritten =
         dir.folder() / PathFromUtf8("Мои документы\\Лумерата\\Data\\Text\\mom7.txt");
     EXPECT_TRUE(FileExists(asWritten));
-    EXPECT_EQ(ReadWholeFile(asWritten, 1024), "7\r\n");
-    EXPECT_EQ(ReadWholeFile(path, 1024), "7\r\n");
+    EXPECT_EQ(ReadWholeFile(asWritten, kTestReadLimit), "7\r\n");
+    EXPECT_EQ(ReadWholeFile(path, kTestReadLimit), "7\r\n");
     EXPECT_FALSE(FileExists(dir.path("Мои документы\\Лумерата")));
 }
 
@@ -28,11 +29,11 @@ TEST(ReadWholeFileOnWindows, AFileAnotherProgramWritesIsNotRead) {
     {
         OtherHandle writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_TRUE(writer.isOpen());
-        EXPECT_FALSE(ReadWholeFile(path, 1024));
+        EXPECT_FALSE(ReadWholeFile(path, kTestReadLimit));
     }
     OtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(reader.isOpen());
-    EXPECT_EQ(ReadWholeFile(path, 1024), "text");
+    EXPECT_EQ(ReadWholeFile(path, kTestReadLimit), "text");
 }
 
 TEST(ReadWholeFileOnWindows, HiddenAndReadOnlyFilesAreRead) {
@@ -45,6 +46,13 @@ TEST(ReadWholeFileOnWindows, HiddenAndReadOnlyFilesAreRead) {
         const std::filesystem::path path = dir.write(name, "content");
         ASSERT_TRUE(SetAttributes(path, attributes));
         EXPECT_TRUE(FileExists(path)) << name;
-        EXPECT_EQ(ReadWholeFile(path, 1024), "content") << name;
+        EXPECT_EQ(ReadWholeFile(path, kTestReadLimit), "content") << name;
     }
+}
+
+// The null device answers to its name in every folder.
+TEST(ReadWholeFileOnWindows, TheNullDeviceIsNotRead) {
+    TempDir dir;
+    EXPECT_FALSE(ReadWholeFile("NUL", kTestReadLimit));
+    EXPECT_FALSE(ReadWholeFile(dir.path("NUL"), kTestReadLimit));
 }

@@ -23,6 +23,7 @@
 
 #include "core/file_write.h"
 #include "tests/support/child_process.h"
+#include "tests/support/saved_contents.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
@@ -32,8 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFileName = "saved.txt";
-const std::string kOld = "old content\r\n";
-const std::string kNew = "new content\r\n";
 
 int Temporaries(const fs::path& folder) {
     int count = 0;
@@ -108,20 +107,20 @@ TEST(SaveFault, AFullDiskKeepsTheOldFileAndReportsIt) {
     const fs::path file = folder / kFileName;
     if (disk.mounted()) {
         std::printf("Full disk: a 64 KiB tmpfs filled to the last byte\n");
-        dir.write("disk/saved.txt", kOld);
+        dir.write("disk/saved.txt", kOldContent);
         ASSERT_TRUE(disk.fill());
-        EXPECT_FALSE(ReplaceFileContent(file, kNew));
+        EXPECT_FALSE(ReplaceFileContent(file, kNewContent));
         EXPECT_EQ(Entries(folder), (std::vector<std::string>{"filler", kFileName}));
     } else {
         std::printf(
             "Full disk: mounting a tmpfs was refused (%s); a 10-byte file size limit "
             "stands in for it\n",
             disk.refusal().c_str());
-        dir.write("disk/saved.txt", kOld);
-        EXPECT_EQ(SaveInChild(file, kNew, 10), 0);
+        dir.write("disk/saved.txt", kOldContent);
+        EXPECT_EQ(SaveInChild(file, kNewContent, 10), 0);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{kFileName});
     }
-    EXPECT_EQ(TempDir::read(file), kOld);
+    EXPECT_EQ(TempDir::read(file), kOldContent);
 }
 
 // A child saves two contents in turn without end and is killed at random moments. After every kill
@@ -132,7 +131,7 @@ TEST(SaveFault, KilledAtRandomMomentsTheFileIsAlwaysWhole) {
     TempDir dir;
     const fs::path& folder = dir.folder();
     const fs::path file = folder / kFileName;
-    const std::string contents[] = {kOld, kNew};
+    const std::string contents[] = {kOldContent, kNewContent};
     ASSERT_TRUE(ReplaceFileContent(file, contents[0]));
 
     std::mt19937 random(20090301);
@@ -252,7 +251,7 @@ class SaveInPlace : public testing::TestWithParam<InPlaceCase> {
 protected:
     void SetUp() override {
         m_folder = m_dir.path("app");
-        m_file = m_dir.write("app/saved.txt", kOld);
+        m_file = m_dir.write("app/saved.txt", kOldContent);
     }
     void TearDown() override {
         std::string ignored;
@@ -309,16 +308,16 @@ TEST_P(SaveInPlace, WritesTheNewDateIntoTheSameFile) {
     const std::vector<std::string> entries = Entries(m_folder);
 
     if (asOtherUser) {
-        EXPECT_EQ(SaveAsOtherUser(m_file, kNew), 0);
+        EXPECT_EQ(SaveAsOtherUser(m_file, kNewContent), 0);
     } else {
-        EXPECT_TRUE(ReplaceFileContent(m_file, kNew));
+        EXPECT_TRUE(ReplaceFileContent(m_file, kNewContent));
     }
 
-    EXPECT_EQ(TempDir::read(m_file), kNew);
+    EXPECT_EQ(TempDir::read(m_file), kNewContent);
     EXPECT_TRUE(IdentityOf(m_file) == before);
     EXPECT_EQ(Entries(m_folder), entries);
     if (GetParam().obstacle == Obstacle::SecondHardLink) {
-        EXPECT_EQ(TempDir::read(m_dir.path("app/link.txt")), kNew);
+        EXPECT_EQ(TempDir::read(m_dir.path("app/link.txt")), kNewContent);
     }
 }
 

@@ -10,29 +10,23 @@
 #include "core/file_read.h"
 #include "core/file_write.h"
 #include "tests/support/other_handle.h"
+#include "tests/support/saved_contents.h"
 #include "tests/support/temp_dir.h"
 
 using namespace lumerata;
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::string kOld = "old content\r\n";
-const std::string kNew = "new content\r\n";
-
-}  // namespace
-
 // A program that reads the file without letting it be deleted also keeps it from being
 // replaced: the save fails, the old content stays, no temporary is left.
 TEST(ReplaceFileContentOnWindows, SavingOverAFileAnotherProgramHoldsOpenFailsCleanly) {
     TempDir dir;
-    const fs::path path = dir.write("saved.txt", kOld);
+    const fs::path path = dir.write("saved.txt", kOldContent);
     OtherHandle reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(reader.isOpen());
-    EXPECT_FALSE(ReplaceFileContent(path, kNew));
+    EXPECT_FALSE(ReplaceFileContent(path, kNewContent));
     reader.close();
-    EXPECT_EQ(TempDir::read(path), kOld);
+    EXPECT_EQ(TempDir::read(path), kOldContent);
     EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"saved.txt"});
 }
 
@@ -47,11 +41,11 @@ class ReplaceFileAttributes : public testing::TestWithParam<AttributeCase> {};
 TEST_P(ReplaceFileAttributes, ReadAlwaysSavedUnlessReadOnly) {
     const auto [attributes, saved] = GetParam();
     TempDir dir;
-    const fs::path path = dir.write("saved.txt", kOld);
+    const fs::path path = dir.write("saved.txt", kOldContent);
     ASSERT_TRUE(SetAttributes(path, attributes));
-    EXPECT_EQ(ReadWholeFile(path, 1024), kOld);
-    EXPECT_EQ(ReplaceFileContent(path, kNew), saved);
-    EXPECT_EQ(TempDir::read(path), saved ? kNew : kOld);
+    EXPECT_EQ(ReadWholeFile(path, 1024), kOldContent);
+    EXPECT_EQ(ReplaceFileContent(path, kNewContent), saved);
+    EXPECT_EQ(TempDir::read(path), saved ? kNewContent : kOldContent);
     EXPECT_EQ(AttributesOf(path) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY), attributes);
     EXPECT_EQ(Entries(dir.folder()), std::vector<std::string>{"saved.txt"});
 }
@@ -65,28 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
 // Renaming over a hard-linked file would cut the link: the file is written in place.
 TEST(ReplaceFileContentOnWindows, AHardLinkedFileIsWrittenInPlace) {
     TempDir dir;
-    const fs::path other = dir.write("backup.txt", kOld);
+    const fs::path other = dir.write("backup.txt", kOldContent);
     std::error_code error;
     fs::create_hard_link(other, dir.path("saved.txt"), error);
     if (error) {
         GTEST_SKIP() << "no hard links here: " << error.message();
     }
-    ASSERT_TRUE(ReplaceFileContent(dir.path("saved.txt"), kNew));
-    EXPECT_EQ(TempDir::read(other), kNew);
-    EXPECT_EQ(TempDir::read(dir.path("saved.txt")), kNew);
+    ASSERT_TRUE(ReplaceFileContent(dir.path("saved.txt"), kNewContent));
+    EXPECT_EQ(TempDir::read(other), kNewContent);
+    EXPECT_EQ(TempDir::read(dir.path("saved.txt")), kNewContent);
 }
 
 // Replacing a symbolic link would leave its target with the old content.
 TEST(ReplaceFileContentOnWindows, ALinkKeepsLeadingToTheFileItReplaces) {
     TempDir dir;
-    const fs::path real = dir.write("real.txt", kOld);
+    const fs::path real = dir.write("real.txt", kOldContent);
     std::error_code error;
     fs::create_symlink(real, dir.path("saved.txt"), error);
     if (error || !fs::is_symlink(dir.path("saved.txt"))) {
         GTEST_SKIP() << "no symbolic links here: " << error.message();
     }
-    ASSERT_TRUE(ReplaceFileContent(dir.path("saved.txt"), kNew));
+    ASSERT_TRUE(ReplaceFileContent(dir.path("saved.txt"), kNewContent));
     EXPECT_TRUE(fs::is_symlink(dir.path("saved.txt")));
-    EXPECT_EQ(TempDir::read(real), kNew);
+    EXPECT_EQ(TempDir::read(real), kNewContent);
     EXPECT_EQ(Entries(dir.folder()), (std::vector<std::string>{"real.txt", "saved.txt"}));
 }

@@ -110,17 +110,21 @@ TEST(LoadWeekText, ATextTooLargeForTheBoxFails) {
     EXPECT_EQ(text->size(), kMaxWeekTextBytes);
 }
 
+// The same valid JPEG under each name: only the name chooses the decoder.
 TEST(LoadWeekPicture, OnlyTheNameChoosesTheDecoder) {
-    EXPECT_TRUE(HasJpegExtension("Data/Img/5.jpg"));
-    EXPECT_TRUE(HasJpegExtension("5.JPG"));
-    EXPECT_TRUE(HasJpegExtension("5.Jpeg"));
-    EXPECT_FALSE(HasJpegExtension("5.png"));
-    EXPECT_FALSE(HasJpegExtension("jpg"));
-    EXPECT_FALSE(HasJpegExtension("Data.jpg/5"));
-
+    const struct {
+        const char* name;
+        bool decoded;
+    } cases[] = {
+        {"5.jpg", true}, {"5.JPG", true},      {"5.Jpeg", true},
+        {".jpg", true},  {"5.png", false},     {"jpg", false},
+        {"5", false},    {"5.jpg.png", false}, {"Data.jpg/5", false},
+    };
     TempDir dir;
     const std::string jpeg = TempDir::read(LUMERATA_FIXTURES "/baseline.jpg");
-    EXPECT_TRUE(LoadWeekPicture(dir.write("5.jpg", jpeg), {}));
-    EXPECT_FALSE(LoadWeekPicture(dir.write("5.png", jpeg), {}));
+    for (const auto& row : cases) {
+        EXPECT_EQ(LoadWeekPicture(dir.write(row.name, jpeg), {}).has_value(), row.decoded)
+            << row.name;
+    }
     EXPECT_FALSE(LoadWeekPicture(dir.path("6.jpg"), {}));
 }

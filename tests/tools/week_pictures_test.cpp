@@ -59,7 +59,8 @@ protected:
         weeks_ = ReadWeekTable(kWeekTable);
         sizes_ = ReadSizeTable(kSizeTable);
         ASSERT_TRUE(weeks_.error.isEmpty()) << weeks_.error.toStdString();
-        const QString calendar = ApplyCalendar(QStringLiteral(LUMERATA_CALENDAR), weeks_.weeks);
+        const QString calendar =
+            ApplyCalendar(QStringLiteral(LUMERATA_CALENDAR_TABLE), weeks_.weeks);
         ASSERT_TRUE(calendar.isEmpty()) << calendar.toStdString();
         ASSERT_TRUE(sizes_.error.isEmpty()) << sizes_.error.toStdString();
     }
