@@ -30,7 +30,7 @@
 #include "core/week_content.h"
 #include "tests/support/routing_words.h"
 #include "tools/week_pictures/art.h"
-#include "tools/week_pictures/card_parts.h"
+#include "tools/week_pictures/card_elements.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/jpeg_file.h"
 #include "tools/week_pictures/layout.h"

@@ -1,10 +1,10 @@
 #include "tools/week_pictures/child.h"
 
-#include "tools/week_pictures/art.h"
-#include "tools/week_pictures/palette.h"
-
 #include <array>
 #include <cmath>
+
+#include "tools/week_pictures/art.h"
+#include "tools/week_pictures/palette.h"
 
 namespace weekpictures {
 

@@ -1,15 +1,15 @@
 #include "tools/week_pictures/early.h"
 
-#include "core/timeline.h"
-#include "tools/week_pictures/palette.h"
-#include "tools/week_pictures/text.h"
-
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "core/timeline.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/text.h"
 
 namespace weekpictures {
 

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "tools/week_pictures/layout.h"
-
 #include <QPainter>
+
+#include "tools/week_pictures/layout.h"
 
 namespace weekpictures {
 

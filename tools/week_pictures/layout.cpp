@@ -10,7 +10,7 @@ namespace {
 struct Stage {
     int firstWeek;
     Zoom zoom;
-    qreal objectLeft = area::kObject.left();
+    qreal objectLeft = area::kObjectLeft;
 };
 
 // Few stages, each a round zoom, chosen so that the baby and the object of the stage's last week

@@ -2,12 +2,12 @@
 
 #pragma once
 
-#include "tools/week_pictures/week_table.h"
-
 #include <QRectF>
 #include <QString>
 
 #include <vector>
+
+#include "tools/week_pictures/week_table.h"
 
 namespace weekpictures {
 
@@ -29,7 +29,8 @@ constexpr qreal kProgressTop = 55.0;
 inline const QRectF kScene(12.0, 62.0, 231.0, 128.0);
 inline const QRectF kWomb(12.0, 62.0, 124.0, 128.0);  // the baby and what holds it
 // Stretched outline and object, standing; from 1:16 it begins further left (ScenePlan).
-inline const QRectF kObject(140.0, 62.0, 103.0, 128.0);
+constexpr qreal kObjectLeft = 140.0;
+inline const QRectF kObject(kObjectLeft, 62.0, 103.0, 128.0);
 constexpr qreal kLegendBaseline = kRangeBaseline;  // zoom mark and scale bar, right of the range
 // The three lines under the scene: what the picture compares, with the object's name under the
 // object; the object's length, alone on its line so it is never read with other words; what is

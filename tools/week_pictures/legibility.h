@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "tools/week_pictures/palette.h"
-
 #include <QImage>
 #include <QString>
+
+#include "tools/week_pictures/palette.h"
 
 namespace weekpictures {
 

@@ -4,6 +4,14 @@
 //
 // Usage: make_week_pictures <weeks.tsv> <calendar.tsv> <sizes.tsv> <output-folder>
 
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <filesystem>
+
 #include "core/timeline.h"
 #include "core/week_content.h"
 #include "tools/week_pictures/art.h"
@@ -15,14 +23,6 @@
 #include "tools/week_pictures/palette.h"
 #include "tools/week_pictures/week_card.h"
 #include "tools/week_pictures/week_table.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFontInfo>
-#include <QGuiApplication>
-
-#include <cstdio>
-#include <filesystem>
 
 using namespace weekpictures;
 using lumerata::timeline::kLastContentWeek;

@@ -1,7 +1,5 @@
 #include "tools/week_pictures/objects.h"
 
-#include "tools/week_pictures/palette.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -9,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "tools/week_pictures/palette.h"
 
 namespace weekpictures {
 

@@ -2,10 +2,10 @@
 
 #pragma once
 
-#include "tools/week_pictures/palette.h"
-
 #include <QPainter>
 #include <QString>
+
+#include "tools/week_pictures/palette.h"
 
 namespace weekpictures {
 

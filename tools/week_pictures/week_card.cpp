@@ -1,7 +1,9 @@
 #include "tools/week_pictures/week_card.h"
 
+#include <QPainter>
+
 #include "core/timeline.h"
-#include "tools/week_pictures/card_parts.h"
+#include "tools/week_pictures/card_elements.h"
 #include "tools/week_pictures/child.h"
 #include "tools/week_pictures/early.h"
 #include "tools/week_pictures/mother.h"
@@ -9,8 +11,6 @@
 #include "tools/week_pictures/palette.h"
 #include "tools/week_pictures/womb.h"
 #include "tools/week_tables/figures.h"
-
-#include <QPainter>
 
 namespace weekpictures {
 

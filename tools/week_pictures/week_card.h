@@ -2,15 +2,15 @@
 
 #pragma once
 
-#include "tools/week_pictures/layout.h"
-#include "tools/week_pictures/week_table.h"
-
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
 #include <vector>
+
+#include "tools/week_pictures/layout.h"
+#include "tools/week_pictures/week_table.h"
 
 namespace weekpictures {
 

@@ -1,8 +1,5 @@
 #include "tools/week_pictures/womb.h"
 
-#include "tools/week_pictures/art.h"
-#include "tools/week_pictures/palette.h"
-
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -12,6 +9,9 @@
 #include <limits>
 #include <numbers>
 #include <vector>
+
+#include "tools/week_pictures/art.h"
+#include "tools/week_pictures/palette.h"
 
 namespace weekpictures {
 

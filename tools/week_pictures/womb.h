@@ -4,12 +4,12 @@
 
 #pragma once
 
-#include "tools/week_pictures/child.h"
-#include "tools/week_pictures/layout.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+
+#include "tools/week_pictures/child.h"
+#include "tools/week_pictures/layout.h"
 
 namespace weekpictures {
 

@@ -2,13 +2,13 @@
 
 #pragma once
 
-#include "tools/week_pictures/layout.h"
-#include "tools/week_pictures/text.h"
-#include "tools/week_pictures/week_table.h"
-
 #include <QPainter>
 
 #include <vector>
+
+#include "tools/week_pictures/layout.h"
+#include "tools/week_pictures/text.h"
+#include "tools/week_pictures/week_table.h"
 
 namespace weekpictures {
 

@@ -1,16 +1,16 @@
-#include "tools/week_pictures/card_parts.h"
-
-#include "core/timeline.h"
-#include "tools/week_pictures/mother.h"
-#include "tools/week_pictures/palette.h"
-#include "tools/week_pictures/text.h"
-#include "tools/week_tables/figures.h"
+#include "tools/week_pictures/card_elements.h"
 
 #include <QPainterPath>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+
+#include "core/timeline.h"
+#include "tools/week_pictures/mother.h"
+#include "tools/week_pictures/palette.h"
+#include "tools/week_pictures/text.h"
+#include "tools/week_tables/figures.h"
 
 namespace weekpictures {
 
@@ -151,7 +151,8 @@ void DrawFigures(QPainter& p, const Week& w) {
         return;
     }
     DrawText(p, TextRole::Caption, x, labelBase, LengthLabel(w));
-    DrawText(p, TextRole::Value, x, valueBase, QString::fromStdString(weektables::LengthText(*w.lengthCm)));
+    DrawText(p, TextRole::Value, x, valueBase,
+             QString::fromStdString(weektables::LengthText(*w.lengthCm)));
     if (w.weightG) {
         const qreal wx = x + 74.0;
         DrawText(p, TextRole::Caption, wx, labelBase,
