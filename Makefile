@@ -44,12 +44,12 @@ test-sanitize: bootstrap
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
-# Each libFuzzer target for FUZZ_SECONDS (60 by default), or only FUZZ_TARGETS (e.g. jpeg).
+# Each libFuzzer target for FUZZ_SECONDS (scripts/fuzz's default unless given), or only
+# FUZZ_TARGETS (e.g. jpeg).
 # The week pictures of this build seed the picture target.
-FUZZ_SECONDS ?= 60
 fuzz: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target week_data
-	@scripts/fuzz $(FUZZ_SECONDS) build/fuzz $(BUILD_DIR)/bin/Data/Img
+	@scripts/fuzz "$(FUZZ_SECONDS)" build/fuzz $(BUILD_DIR)/bin/Data/Img
 
 clean:
 	rm -rf build

@@ -50,12 +50,14 @@ constexpr J_COLOR_SPACE NativeRgb32() {
 void CmykRowToRgb32(const std::uint8_t* cmyk, int width, bool inverted, std::uint8_t* out) {
     auto* words = reinterpret_cast<std::uint32_t*>(out);
     for (int x = 0; x < width; ++x, cmyk += 4) {
-        // Adobe writes the inks inverted: 255 means no ink.
-        const unsigned c = inverted ? cmyk[0] : 255u - cmyk[0];
-        const unsigned m = inverted ? cmyk[1] : 255u - cmyk[1];
-        const unsigned y = inverted ? cmyk[2] : 255u - cmyk[2];
-        const unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
-        words[x] = 0xFF000000u | ((c * k / 255u) << 16) | ((m * k / 255u) << 8) | (y * k / 255u);
+        // The light each ink leaves, 255 where there is none; Adobe writes the inks inverted,
+        // so its bytes are that light already.
+        const unsigned red = inverted ? cmyk[0] : 255u - cmyk[0];
+        const unsigned green = inverted ? cmyk[1] : 255u - cmyk[1];
+        const unsigned blue = inverted ? cmyk[2] : 255u - cmyk[2];
+        const unsigned white = inverted ? cmyk[3] : 255u - cmyk[3];
+        words[x] = 0xFF000000u | ((red * white / 255u) << 16) | ((green * white / 255u) << 8) |
+                   (blue * white / 255u);
     }
 }
 

@@ -156,7 +156,9 @@ private slots:
         ShownMainWindow w;
         QVERIFY(w.waitExposed());
         QTimer::singleShot(0, [&] { Press(AccessibleChild(w, "quitButton")); });
-        QTimer::singleShot(5000, [] { QApplication::exit(1); });
+        // The loop's deadline goes with this test, so no later test meets it.
+        const QObject loopDeadline;
+        QTimer::singleShot(5000, &loopDeadline, [] { QApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!w.mainWindow->isVisible());
     }

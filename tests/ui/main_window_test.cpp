@@ -280,7 +280,9 @@ private slots:
             QTest::mouseClick(w.mainWindow->windowHandle(), Qt::LeftButton, {},
                               quit->mapTo(w.mainWindow.get(), QPoint(16, 16)));
         });
-        QTimer::singleShot(5000, [] { QApplication::exit(1); });
+        // The loop's deadline goes with this test, so no later test meets it.
+        const QObject loopDeadline;
+        QTimer::singleShot(5000, &loopDeadline, [] { QApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!w.mainWindow->isVisible());
         QCOMPARE(quit->pos(), home);
