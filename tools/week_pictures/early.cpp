@@ -203,66 +203,77 @@ void DrawConception(QPainter& p) {
              QStringLiteral("около этих дней; размер — доли мм"));
 }
 
-void DrawImplantation(QPainter& p) {
-    // The blastocyst: a hollow ball of cells with the inner cell mass turned to the wall.
-    const qreal surface = 146.0;
-    const QPointF b(127.5, surface - 8.0);
-    const qreal r = 36.0;
+// A blastocyst: a hollow ball of cells with the inner cell mass on the side that meets the wall.
+void DrawBlastocyst(QPainter& p, const QPointF& at, qreal r) {
     p.setBrush(QColor(255, 255, 255, 200));
     p.setPen(QPen(colour::kSkinEdge, 1.0));
-    p.drawEllipse(b, r, r);
-    constexpr int kRing = 18;
+    p.drawEllipse(at, r, r);
+    constexpr int kRing = 12;
     for (int i = 0; i < kRing; ++i) {
         const qreal a = 2.0 * std::numbers::pi * i / kRing;
-        DrawCell(p, b + QPointF((r - 5.0) * std::cos(a), (r - 5.0) * std::sin(a)), 6.0);
+        DrawCell(p, at + QPointF((r - 3.5) * std::cos(a), (r - 3.5) * std::sin(a)), 3.8);
     }
-    for (const QPointF& d :
-         {QPointF(-10, 14), QPointF(0, 10), QPointF(10, 14), QPointF(-5, 21), QPointF(5, 21)}) {
-        DrawCell(p, b + d, 6.2);
+    for (const QPointF& d : {QPointF(-5, 9), QPointF(0, 6.5), QPointF(5, 9)}) {
+        DrawCell(p, at + d, 4.0);
+    }
+}
+
+void DrawImplantation(QPainter& p) {
+    // The week runs from the ball touching the lining to its lying wholly under it, so the
+    // scheme shows the three steps: it touches, it is half in, the lining has closed over it.
+    const QRectF scene = area::kScene;
+    const qreal surface = 128.0;
+    const qreal bottom = 188.0;
+    const qreal r = 21.0;
+    const QPointF touching(52.0, surface - r);
+    const QPointF halfIn(127.5, surface);
+    const QPointF under(203.0, surface + r + 7.0);
+    for (const QPointF& at : {touching, halfIn, under}) {
+        DrawBlastocyst(p, at, r);
     }
 
-    // The lining of the womb, drawn over the lower part of the ball: it has sunk in, and the
-    // lining rises around it.
-    const QRectF scene = area::kScene;
-    const qreal bottom = 192.0;
+    // The lining, drawn over the balls in a veil, so what has sunk in shows through it.
     QPainterPath lining;
-    lining.moveTo(scene.left() + 2.0, surface + 2.0);
-    lining.cubicTo(50.0, surface - 3.0, 70.0, surface + 3.0, b.x() - r - 16.0, surface);
-    lining.cubicTo(b.x() - r - 4.0, surface - 2.0, b.x() - r + 2.0, b.y() + r * 0.15,
-                   b.x() - r * 0.7, b.y() + r * 0.3);
-    lining.quadTo(b.x(), b.y() + r * 0.42, b.x() + r * 0.7, b.y() + r * 0.3);
-    lining.cubicTo(b.x() + r - 2.0, b.y() + r * 0.15, b.x() + r + 4.0, surface - 2.0,
-                   b.x() + r + 16.0, surface);
-    lining.cubicTo(190.0, surface + 3.0, 210.0, surface - 3.0, scene.right() - 2.0, surface + 2.0);
+    lining.moveTo(scene.left() + 2.0, surface + 1.0);
+    lining.cubicTo(60.0, surface - 2.0, 90.0, surface + 2.0, 127.5, surface);
+    lining.cubicTo(165.0, surface - 2.0, 200.0, surface + 2.0, scene.right() - 2.0, surface + 1.0);
     lining.lineTo(scene.right() - 2.0, bottom);
     lining.lineTo(scene.left() + 2.0, bottom);
     lining.closeSubpath();
     QLinearGradient depth(0.0, surface, 0.0, bottom);
-    depth.setColorAt(0.0, QColor(0xf6, 0xd3, 0xcc, 215));
-    depth.setColorAt(1.0, QColor(0xeb, 0xb3, 0xab, 235));
+    depth.setColorAt(0.0, QColor(0xf6, 0xd3, 0xcc, 170));
+    depth.setColorAt(1.0, QColor(0xeb, 0xb3, 0xab, 215));
     p.setPen(QPen(colour::kWombEdge, 1.0));
     p.setBrush(depth);
     p.drawPath(lining);
 
-    // Glands in the lining, and the ball's outer cells reaching into it.
+    // Glands in the lining, and the outer cells of the sunken balls reaching into it.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xd9, 0x9a, 0x93), 1.2, Qt::SolidLine, Qt::RoundCap));
-    for (qreal x : {28.0, 58.0, 197.0, 226.0}) {
+    for (qreal x : {24.0, 84.0, 160.0, 236.0}) {
         QPainterPath gland;
         gland.moveTo(x, surface + 6.0);
         gland.cubicTo(x + 5.0, surface + 16.0, x - 5.0, surface + 26.0, x + 2.0, surface + 38.0);
         p.drawPath(gland);
     }
-    p.setPen(QPen(colour::kSkinEdge, 1.3, Qt::SolidLine, Qt::RoundCap));
-    for (int i = -3; i <= 3; ++i) {
-        const QPointF root = b + QPointF(i * 9.0, r * 0.95 - std::abs(i) * 2.5);
-        QPainterPath finger;
-        finger.moveTo(root);
-        finger.cubicTo(root + QPointF(i * 2.0, 8.0), root + QPointF(i * 4.0 - 3.0, 13.0),
-                       root + QPointF(i * 5.0, 20.0 - std::abs(i) * 2.5));
-        p.drawPath(finger);
+    p.setPen(QPen(colour::kSkinEdge, 1.1, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& at : {halfIn, under}) {
+        for (int i = -2; i <= 2; ++i) {
+            const QPointF root = at + QPointF(i * 7.0, r * 0.95 - std::abs(i) * 2.0);
+            QPainterPath finger;
+            finger.moveTo(root);
+            finger.cubicTo(root + QPointF(i * 1.5, 5.0), root + QPointF(i * 3.0 - 2.0, 8.0),
+                           root + QPointF(i * 3.5, 12.0 - std::abs(i) * 2.0));
+            p.drawPath(finger);
+        }
     }
-    SchemeNote(p, QStringLiteral("Схема: зародыш врастает"), QStringLiteral("в стенку матки"));
+    const qreal arrowY = surface - r - 2.0;
+    DrawStepArrow(p, QPointF(80.0, arrowY), QPointF(98.0, arrowY));
+    DrawStepArrow(p, QPointF(157.0, arrowY), QPointF(175.0, arrowY));
+    SchemeNote(p, QStringLiteral("Схема: зародыш касается стенки матки,"),
+               QStringLiteral("врастает в неё и к концу недели"));
+    DrawText(p, TextRole::Caption, area::kLeft, area::kNoteBaseline,
+             QStringLiteral("погружается в неё целиком"));
 }
 
 void DrawEmbryonicDisc(QPainter& p, const ScenePlan& plan) {

@@ -111,8 +111,9 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
     if (!plan || !w.lengthCm) {
         return head +
                QStringLiteral(
-                   "Схема: зародыш, полый шарик клеток, врастает в слизистую "
-                   "оболочку матки. Размер — доли миллиметра. ") +
+                   "Схема: зародыш, полый шарик клеток, касается слизистой оболочки "
+                   "матки, врастает в неё и к концу недели погружается целиком. Размер — "
+                   "доли миллиметра. ") +
                MotherWords(w.number);
     }
     const QString length = QString::fromStdString(weektables::LengthText(*w.lengthCm));
