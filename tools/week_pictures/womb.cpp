@@ -212,6 +212,20 @@ QPainterPath CordPath(const ScenePlan& plan) {
     return clearance(one) >= clearance(other) ? one : other;
 }
 
+// The short thick connecting stalk of the weeks before the cord, from the belly to the chorion
+// where the placenta forms: away from the body first, then bending on to meet the chorion square.
+QPainterPath StalkPath(const ChildPlacement& child, const QPointF& chorionAt) {
+    const QPointF from = child.navel;
+    const QPointF out = from - child.bounds.center();
+    const qreal reach = std::hypot((chorionAt - from).x(), (chorionAt - from).y()) / 2.5;
+    const QPointF in = kSceneCentre - chorionAt;
+    QPainterPath stalk;
+    stalk.moveTo(from);
+    stalk.cubicTo(from + out * (reach / std::hypot(out.x(), out.y())),
+                  chorionAt + in * (reach / std::hypot(in.x(), in.y())), chorionAt);
+    return stalk;
+}
+
 void DrawChildScene(QPainter& p, const ScenePlan& plan) {
     const ChildPlacement child = PlaceChildInScene(plan);
     const QPointF c = kSceneCentre;
@@ -238,8 +252,11 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
                 std::cos(placentaAngle * std::numbers::pi / 180.0) >= 0.0 ? -65.0 : 65.0;
             const qreal a = (placentaAngle + beside) * std::numbers::pi / 180.0;
             const QPointF at = c + QPointF(std::cos(a), -std::sin(a)) * (r * 0.8);
+            // The duct runs in the stalk, later in the cord.
             const QPainterPath cord = CordPath(plan);
-            const QPointF ductEnd = cord.isEmpty() ? child.navel : cord.pointAtPercent(0.5);
+            const QPainterPath carrier =
+                cord.isEmpty() ? StalkPath(child, ScenePlacenta(plan, child).cordEnd) : cord;
+            const QPointF ductEnd = carrier.pointAtPercent(0.5);
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(colour::kYolkEdge, 0.9, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(at, ductEnd);
@@ -264,17 +281,7 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
 
     DrawArt(p, child.art, child.toCard, child.element);
     if (plan.week < kFirstCordWeek) {
-        // The short thick connecting stalk from the belly to the chorion where the placenta
-        // forms: away from the body first, then bending on to meet the chorion square.
-        const QPointF from = child.navel;
-        const QPointF to = placenta.cordEnd;
-        const QPointF out = from - child.bounds.center();
-        const qreal reach = std::hypot((to - from).x(), (to - from).y()) / 2.5;
-        const QPointF in = c - to;
-        QPainterPath stalk;
-        stalk.moveTo(from);
-        stalk.cubicTo(from + out * (reach / std::hypot(out.x(), out.y())),
-                      to + in * (reach / std::hypot(in.x(), in.y())), to);
+        const QPainterPath stalk = StalkPath(child, placenta.cordEnd);
         const qreal width =
             std::clamp(plan.sittingHeightCm * plan.zoom.pixelsPerCm() * 0.12, 3.0, 7.0);
         p.setBrush(Qt::NoBrush);
