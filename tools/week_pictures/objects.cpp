@@ -111,15 +111,19 @@ void Leaf(QPainter& p, const QPointF& base, qreal length, qreal degrees, const Q
     Outlined(p, path, fill, fill.darker(140));
 }
 
-// A wooden ruler standing on its zero end: centimetre ticks up its left edge where they stand
-// far enough apart to be seen, longer every 5 and 10.
+// A ruler standing on its zero end: centimetre ticks up its left edge where they stand far
+// enough apart to be seen, longer every 5 and 10. The school ruler is wooden; the long one of
+// drawing sets steel, so that the two do not read as one object.
 void DrawRuler(QPainter& p, const QRectF& r, int centimetres) {
     const qreal w = r.width();
-    const QLinearGradient g =
-        SideLit(r, QColor(0xf0, 0xe4, 0xc8), QColor(0xe2, 0xd0, 0xa6), QColor(0xcc, 0xb8, 0x8e));
+    const bool steel = centimetres > 30;
+    const QLinearGradient g = steel ? SideLit(r, QColor(0xf2, 0xf4, 0xf6), QColor(0xc8, 0xce, 0xd4),
+                                              QColor(0x9a, 0xa2, 0xaa))
+                                    : SideLit(r, QColor(0xf0, 0xe4, 0xc8), QColor(0xe2, 0xd0, 0xa6),
+                                              QColor(0xcc, 0xb8, 0x8e));
     QPainterPath s;
     s.addRoundedRect(r, w * 0.08, w * 0.08);
-    Outlined(p, s, g, QColor(0x8a, 0x78, 0x56));
+    Outlined(p, s, g, steel ? QColor(0x5e, 0x66, 0x6e) : QColor(0x8a, 0x78, 0x56));
     const qreal step = r.height() / centimetres;
     p.setPen(
         QPen(QColor(0x5a, 0x4e, 0x3a), std::max(0.5, step * 0.12), Qt::SolidLine, Qt::FlatCap));
@@ -156,12 +160,10 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         Outlined(p, s, Shaded(r, QColor(0xfb, 0xf1, 0xd8), QColor(0xe2, 0xc9, 0x98)),
                  QColor(0xb0, 0x93, 0x5f));
     } else if (d == QLatin1String("lentil")) {
-        // Face-on: a round brown-green disc with a paler rim, as lentils lie on a plate.
-        Outlined(p, Ellipse(r), Shaded(r, QColor(0xc9, 0xa8, 0x6a), QColor(0x8e, 0x6e, 0x3a)),
+        // Face-on, as lentils lie on a plate: a plain brown lens, lit softly from the top left;
+        // a ring on it made it read as a coin.
+        Outlined(p, Ellipse(r), Shaded(r, QColor(0xd2, 0xae, 0x74), QColor(0x96, 0x72, 0x3e)),
                  QColor(0x6a, 0x50, 0x28));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0xe6, 0xd2, 0xa4), std::max(0.6, w * 0.05)));
-        p.drawEllipse(r.adjusted(w * 0.14, h * 0.14, -w * 0.14, -h * 0.14));
     } else if (d == QLatin1String("blueberry")) {
         Outlined(p, Ellipse(r), Shaded(r, QColor(0x8e, 0x96, 0xb8), QColor(0x4a, 0x50, 0x78)),
                  QColor(0x34, 0x38, 0x58));
@@ -230,8 +232,8 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
             p.drawPoint(QPointF(c.x() + (i % 2 ? -w * 0.18 : w * 0.16), r.top() + h * i / 7.0));
         }
     } else if (d == QLatin1String("zucchini")) {
-        // Club-shaped, dark glossy green with pale flecks in rows, a thick woody stalk on top and
-        // the dried blossom scar below.
+        // Club-shaped, a lighter green than the cucumber with pale stripes along it, a thick
+        // woody stalk on top and the dried blossom scar below.
         QPainterPath s;
         const qreal top = r.top() + h * 0.07;
         s.moveTo(c.x() - w * 0.3, top);
@@ -242,23 +244,20 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
         s.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - w * 0.5);
         s.cubicTo(r.left() - w * 0.02, r.bottom() - w * 0.6, r.left() + w * 0.05,
                   r.top() + h * 0.45, c.x() - w * 0.3, top);
-        const QLinearGradient g = SideLit(r, QColor(0x6a, 0x8e, 0x52), QColor(0x4e, 0x74, 0x3e),
-                                          QColor(0x36, 0x56, 0x2c));
-        Outlined(p, s, g, QColor(0x2a, 0x44, 0x22));
+        const QLinearGradient g = SideLit(r, QColor(0xa4, 0xbe, 0x84), QColor(0x7e, 0x9e, 0x62),
+                                          QColor(0x5c, 0x7c, 0x46));
+        Outlined(p, s, g, QColor(0x3e, 0x58, 0x30));
         p.save();
         p.setClipPath(s);
         p.setPen(
-            QPen(QColor(0x9c, 0xb8, 0x7a), std::max(0.7, w * 0.05), Qt::SolidLine, Qt::RoundCap));
-        for (qreal k : {-0.22, 0.0, 0.22}) {
-            for (int i = 1; i < 9; ++i) {
-                const qreal y = r.top() + h * (0.1 + i * 0.1) + (k == 0.0 ? h * 0.04 : 0.0);
-                p.drawPoint(QPointF(c.x() + k * w, y));
-            }
+            QPen(QColor(0xd4, 0xe2, 0xb8), std::max(0.7, w * 0.07), Qt::SolidLine, Qt::RoundCap));
+        for (qreal k : {-0.24, 0.0, 0.24}) {
+            p.drawLine(QPointF(c.x() + k * w, top + h * 0.06), QPointF(c.x() + k * w, r.bottom()));
         }
         p.restore();
         p.setPen(QPen(QColor(0x6b, 0x5a, 0x2c), 1.0));
         p.setBrush(QColor(0xb4, 0xa2, 0x5e));
-        p.drawRect(QRectF(c.x() - w * 0.14, r.top(), w * 0.28, h * 0.07));
+        p.drawRect(QRectF(c.x() - w * 0.18, r.top() - h * 0.02, w * 0.36, h * 0.09));
         p.setBrush(QColor(0xc8, 0xa8, 0x4e));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(c.x(), r.bottom() - h * 0.02), w * 0.1, h * 0.012);
