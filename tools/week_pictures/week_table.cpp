@@ -67,7 +67,7 @@ SizeTable ReadSizeTable(const QString& path) {
     for (std::size_t row = 0; row < lines.rows.size(); ++row) {
         const QStringList& c = lines.rows[row];
         bool ok = false;
-        const double cm = c.size() == 3 ? c[1].toDouble(&ok) : 0.0;
+        const double cm = c[1].toDouble(&ok);
         if (!ok || !(cm > 0.0) || c[0].isEmpty() || c[2].isEmpty()) {
             table.objects.clear();
             table.error = QStringLiteral("%1:%2: expected a name, a length in cm and a drawing")
