@@ -1,5 +1,6 @@
 // The tab-separated tables the generators read and the tests check: a header line, then one row a
-// line. Toolkit-free, so that every reader of a table checks its header the same way.
+// line. Toolkit-free, so that every reader of a table checks its header and its rows' field
+// counts the same way.
 
 #pragma once
 
