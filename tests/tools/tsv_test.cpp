@@ -23,8 +23,8 @@ struct ParseCase {
 
 }  // namespace
 
-// Every reader of a table checks its header and numbers its lines the same way; the line of a row
-// counts the header and every blank line, whatever the line ends are.
+// Every reader of a table checks its header and its rows' field counts and numbers its lines the
+// same way; the line of a row counts the header and every blank line, whatever the line ends are.
 TEST(Tsv, RowsAfterTheHeaderWithTheirLines) {
     const std::vector<ParseCase> cases{
         {"rows", "week\tnote\n1\ta\n2\tb\n", {{2, {"1", "a"}}, {3, {"2", "b"}}}, {}},
@@ -32,7 +32,14 @@ TEST(Tsv, RowsAfterTheHeaderWithTheirLines) {
          "week\tnote\r\n\r\n1\ta\r\n\n2\t",
          {{3, {"1", "a"}}, {5, {"2", ""}}},
          {}},
-        {"fields kept as they are", "week\tnote\n 1 \t\ta\n", {{2, {" 1 ", "", "a"}}}, {}},
+        {"fields kept as they are",
+         "week\tnote\n 1 \t\n\t a\n",
+         {{2, {" 1 ", ""}}, {3, {"", " a"}}},
+         {}},
+        {"a short row and a long row left out",
+         "week\tnote\n1\n2\tb\n3\tc\td\n\t\t\n",
+         {{3, {"2", "b"}}},
+         {2, 4, 5}},
         {"header only", "week\tnote\n", {}, {}},
         {"empty file", "", {}, {1}},
         {"another header", "week\tremark\n1\ta\n", {}, {1}},
@@ -53,6 +60,15 @@ TEST(Tsv, RowsAfterTheHeaderWithTheirLines) {
         }
         EXPECT_EQ(errorLines, c.errorLines);
     }
+}
+
+TEST(Tsv, ARowOfAnotherFieldCountSaysHowManyItHas) {
+    const Table table = ParseTable("week\tnote\n1\n2\tb\tc\n", kHeader);
+    ASSERT_EQ(table.errors.size(), 2u);
+    EXPECT_EQ(ErrorText("t.tsv", table.errors[0]),
+              "t.tsv:2: expected 2 tab-separated fields, found 1");
+    EXPECT_EQ(ErrorText("t.tsv", table.errors[1]),
+              "t.tsv:3: expected 2 tab-separated fields, found 3");
 }
 
 TEST(Tsv, AFileIsReadWholeAndItsErrorsNameFileAndLine) {

@@ -48,7 +48,6 @@ using lumerata::timeline::kLastContentWeek;
 
 namespace {
 
-const QString kWeekTable = QStringLiteral(LUMERATA_WEEK_TABLE);
 const QString kSizeTable = QStringLiteral(LUMERATA_SIZE_TABLE);
 const QString kWeekTexts = QStringLiteral(LUMERATA_WEEK_TEXTS);
 const std::string kPictures = LUMERATA_PICTURES;
@@ -56,19 +55,15 @@ const std::string kPictures = LUMERATA_PICTURES;
 class WeekPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        weeks_ = ReadWeekTable(kWeekTable);
-        sizes_ = ReadSizeTable(kSizeTable);
-        ASSERT_TRUE(weeks_.error.isEmpty()) << weeks_.error.toStdString();
-        const QString calendar =
-            ApplyCalendar(QStringLiteral(LUMERATA_CALENDAR_TABLE), weeks_.weeks);
-        ASSERT_TRUE(calendar.isEmpty()) << calendar.toStdString();
-        ASSERT_TRUE(sizes_.error.isEmpty()) << sizes_.error.toStdString();
+        m_weeks = ComputeWeeks();
+        m_sizes = ReadSizeTable(kSizeTable);
+        ASSERT_TRUE(m_sizes.error.isEmpty()) << m_sizes.error.toStdString();
     }
-    static std::vector<ScenePlan> plans() { return PlanScenes(weeks_.weeks, sizes_.objects); }
-    static const Week& week(int n) { return weeks_.weeks[n - 1]; }
+    static std::vector<ScenePlan> plans() { return PlanScenes(m_weeks, m_sizes.objects); }
+    static const Week& week(int n) { return m_weeks[n - 1]; }
 
-    static inline WeekTable weeks_;
-    static inline SizeTable sizes_;
+    static inline std::vector<Week> m_weeks;
+    static inline SizeTable m_sizes;
 };
 
 // Markers of a JPEG file up to the image data: (marker, payload).
@@ -217,7 +212,7 @@ TEST_F(WeekPictures, EveryWeekFromFiveHasItsOwnFiguresAsAgreed) {
 
 // A reader sees the same figures in the baby's text and on the card beside it.
 TEST_F(WeekPictures, EachBabyTextPrintsItsCardsFigures) {
-    for (const Week& w : weeks_.weeks) {
+    for (const Week& w : m_weeks) {
         QFile file(
             kWeekTexts + QLatin1Char('/') +
             QString::fromStdString(lumerata::WeekFilePaths({}, w.number).baby.filename().string()));
@@ -316,7 +311,7 @@ TEST_F(WeekPictures, TheWombKeepsClearOfTheStretchedChild) {
             continue;
         }
         SCOPED_TRACE(plan.week);
-        const QImage card = RenderWeek(weeks_.weeks, week(plan.week), &plan);
+        const QImage card = RenderWeek(m_weeks, week(plan.week), &plan);
         // From the bracket's ticks 8 pixels to the left, below the zoom change's pill.
         const int tick = static_cast<int>(plan.objectArea.left()) - 1;
         const QRect gap(tick - 8, static_cast<int>(area::kScene.top()) + 20, 8,
@@ -663,7 +658,7 @@ TEST_F(WeekPictures, ARulePartsTheLandmarksFromTheFundusLine) {
     const QRect rows(0, static_cast<int>(area::kFundusBaseline) - 9, 1, 12);
     for (int n : {12, 13, 26, 38, kLastContentWeek}) {
         SCOPED_TRACE(n);
-        const QImage card = RenderWeek(weeks_.weeks, week(n), PlanOf(plans(), n));
+        const QImage card = RenderWeek(m_weeks, week(n), PlanOf(plans(), n));
         const auto inkAt = [&](int x) {
             return !InkBox(card, rows.translated(x, 0), colour::kCard).isEmpty();
         };
@@ -757,7 +752,7 @@ TEST_F(WeekPictures, NoCardNorItsDescriptionRoutes) {
     // The measure on the fault: week 43's former fundus line.
     EXPECT_FALSE(lumerata::routing::RoutingFindings("наблюдение в роддоме", kAlsoOnCards).empty());
     const auto all = plans();
-    for (const Week& w : weeks_.weeks) {
+    for (const Week& w : m_weeks) {
         SCOPED_TRACE(w.number);
         const ScenePlan* plan = PlanOf(all, w.number);
         std::vector<QString> texts{DescribeWeek(w, plan), FundusText(w.number), RangeLine(w)};
@@ -814,7 +809,7 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
     EXPECT_EQ(InkBox(known, known.rect(), Qt::transparent).height(), 50);
 
     // Every object as tall as its length, within 5 %: the length its label gives.
-    for (const SizeObject& o : sizes_.objects) {
+    for (const SizeObject& o : m_sizes.objects) {
         SCOPED_TRACE(o.name.toStdString());
         const double lengthPx = 120.0;
         const QRectF room(20.0, 20.0, 160.0, 160.0);
@@ -840,7 +835,7 @@ TEST_F(WeekPictures, ObjectsAndTheStretchedChildAreDrawnAtTheirLengths) {
         SCOPED_TRACE(plan.week);
         const Week& w = week(plan.week);
         EXPECT_NEAR(plan.lengthPx, *w.lengthCm * plan.zoom.pixelsPerCm(), 1e-9);
-        const QImage card = RenderWeek(weeks_.weeks, w, &plan);
+        const QImage card = RenderWeek(m_weeks, w, &plan);
         const QRectF box = StretchedBox(plan.week, plan.lengthPx, StretchedFeet(plan));
         // From a little above the figure's top, below any label at the top of the scene.
         const int top = static_cast<int>(std::max(box.top() - 8.0, area::kScene.top()));
@@ -872,7 +867,7 @@ TEST_F(WeekPictures, ObjectsAreDrawnInCalmColours) {
     QImage known(10, 10, QImage::Format_ARGB32);
     known.fill(QColor(0xf2, 0x5a, 0x5a));
     EXPECT_NEAR(saturation(known), 152.0 / 242.0, 0.01);
-    for (const SizeObject& o : sizes_.objects) {
+    for (const SizeObject& o : m_sizes.objects) {
         SCOPED_TRACE(o.name.toStdString());
         QImage image(200, 200, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -917,7 +912,7 @@ TEST_F(WeekPictures, DayOneOfTheCycleKeepsClearOfTheProgressBar) {
     for (int n : {1, 2}) {
         for (int scale : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "week " << n << " at " << scale << "x");
-            QImage card = RenderWeek(weeks_.weeks, week(n), nullptr, scale);
+            QImage card = RenderWeek(m_weeks, week(n), nullptr, scale);
             card.setDevicePixelRatio(1.0);
             const int barRow = static_cast<int>(area::kProgressTop + 2.0) * scale;
             EXPECT_GE(BlankRowsBelow(card, 92 * scale, 118 * scale, barRow), 7 * scale);
@@ -938,9 +933,9 @@ TEST(LowerMargin, TheBottomBandCatchesTheFormerWeightAxisLabels) {
 
 TEST_F(WeekPictures, NothingReachesTheCardsBorder) {
     const auto all = plans();
-    for (const Week& w : weeks_.weeks) {
+    for (const Week& w : m_weeks) {
         SCOPED_TRACE(w.number);
-        const QImage card = RenderWeek(weeks_.weeks, w, PlanOf(all, w.number));
+        const QImage card = RenderWeek(m_weeks, w, PlanOf(all, w.number));
         // The straight edges of the card inside its border line; at the bottom the 10 px margin
         // the other sides keep by their layout.
         for (const QRect& band : {QRect(12, 5, 231, 3), QRect(12, 313, 231, 10),
@@ -960,8 +955,8 @@ TEST_F(WeekPictures, RenderingIsRepeatableByteForByte) {
             }
         }
         const QByteArray comment = DescribeWeek(week(n), plan).toUtf8();
-        EXPECT_EQ(EncodeJpeg(RenderWeek(weeks_.weeks, week(n), plan), comment, 25000),
-                  EncodeJpeg(RenderWeek(weeks_.weeks, week(n), plan), comment, 25000))
+        EXPECT_EQ(EncodeJpeg(RenderWeek(m_weeks, week(n), plan), comment, 25000),
+                  EncodeJpeg(RenderWeek(m_weeks, week(n), plan), comment, 25000))
             << n;
     }
 }

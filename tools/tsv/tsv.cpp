@@ -1,5 +1,6 @@
 #include "tools/tsv/tsv.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/file_read.h"
@@ -13,6 +14,7 @@ Table ParseTable(std::string_view text, std::string_view header) {
         table.errors.push_back({1, "the first line is not the header " + std::string(header)});
         return table;
     }
+    const auto fieldCount = static_cast<std::size_t>(std::ranges::count(header, '\t')) + 1;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.empty()) {
@@ -26,6 +28,12 @@ Table ParseTable(std::string_view text, std::string_view header) {
             start = tab + 1;
         }
         row.fields.emplace_back(line.substr(start));
+        if (row.fields.size() != fieldCount) {
+            table.errors.push_back({row.line, "expected " + std::to_string(fieldCount) +
+                                                  " tab-separated fields, found " +
+                                                  std::to_string(row.fields.size())});
+            continue;
+        }
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -1,5 +1,6 @@
 // The tab-separated tables the generators read and the tests check: a header line, then one row a
-// line. Toolkit-free, so that every reader of a table checks its header the same way.
+// line. Toolkit-free, so that every reader of a table checks its header and its rows' field
+// counts the same way.
 
 #pragma once
 
@@ -32,7 +33,8 @@ struct Table {
 inline constexpr std::size_t kMaxTableBytes = 1024 * 1024;
 
 // The rows after the header, blank lines left out; a missing or different header is an error on
-// line 1 and gives no rows.
+// line 1 and gives no rows. A row of more or fewer fields than the header is an error on its line
+// and is left out, so every row a reader sees has one field per column.
 Table ParseTable(std::string_view text, std::string_view header);
 
 // The same of a file, read whole: one that cannot be read, or is larger than kMaxTableBytes, is an

@@ -1,8 +1,8 @@
 // Draws the week pictures (255 x 327 baseline JPEG, <n>.jpg) and the same at twice the resolution
-// (510 x 654, <n>@2x.jpg) from the table of figures and the table of familiar objects. Output is
+// (510 x 654, <n>@2x.jpg) from the week figures and the table of familiar objects. Output is
 // byte-for-byte repeatable: fixed fonts, fixed JPEG settings.
 //
-// Usage: make_week_pictures <weeks.tsv> <calendar.tsv> <sizes.tsv> <output-folder>
+// Usage: make_week_pictures <sizes.tsv> <output-folder>
 
 #include <QDir>
 #include <QFile>
@@ -44,26 +44,19 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QGuiApplication app(argc, argv);
 
-    if (argc != 5) {
-        std::fprintf(stderr,
-                     "usage: make_week_pictures <weeks.tsv> <calendar.tsv> <sizes.tsv> "
-                     "<output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_week_pictures <sizes.tsv> <output folder>\n");
         return 2;
     }
-    WeekTable weeks = ReadWeekTable(QString::fromLocal8Bit(argv[1]));
-    const QString calendarError = weeks.error.isEmpty()
-                                      ? ApplyCalendar(QString::fromLocal8Bit(argv[2]), weeks.weeks)
-                                      : QString();
-    const SizeTable sizes = ReadSizeTable(QString::fromLocal8Bit(argv[3]));
-    for (const QString& error : {weeks.error, calendarError, sizes.error}) {
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
+    const std::vector<Week> weeks = ComputeWeeks();
+    const SizeTable sizes = ReadSizeTable(QString::fromLocal8Bit(argv[1]));
+    if (!sizes.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sizes.error));
+        return 1;
     }
     for (const SizeObject& o : sizes.objects) {
         if (!CanDrawObject(o.drawing)) {
-            std::fprintf(stderr, "%s: no drawing '%s'\n", argv[3], qPrintable(o.drawing));
+            std::fprintf(stderr, "%s: no drawing '%s'\n", argv[1], qPrintable(o.drawing));
             return 1;
         }
     }
@@ -78,20 +71,20 @@ int main(int argc, char** argv) {
     if (QFontInfo(FontFor(TextRole::Caption)).family() != QLatin1String("Liberation Sans")) {
         std::fprintf(stderr, "warning: font Liberation Sans not found, pictures will differ\n");
     }
-    const QDir outDir(QString::fromLocal8Bit(argv[4]));
+    const QDir outDir(QString::fromLocal8Bit(argv[2]));
     if (!QDir().mkpath(outDir.path())) {
-        std::fprintf(stderr, "%s: cannot create folder\n", argv[4]);
+        std::fprintf(stderr, "%s: cannot create folder\n", argv[2]);
         return 1;
     }
-    const std::vector<ScenePlan> plans = PlanScenes(weeks.weeks, sizes.objects);
+    const std::vector<ScenePlan> plans = PlanScenes(weeks, sizes.objects);
     for (const ScenePlan& plan : plans) {
         if (!plan.object) {
-            std::fprintf(stderr, "%s: too few objects: none left for week %d\n", argv[3],
+            std::fprintf(stderr, "%s: too few objects: none left for week %d\n", argv[1],
                          plan.week);
             return 1;
         }
     }
-    for (const Week& w : weeks.weeks) {
+    for (const Week& w : weeks) {
         const ScenePlan* plan = nullptr;
         for (const ScenePlan& candidate : plans) {
             if (candidate.week == w.number) {
@@ -100,7 +93,7 @@ int main(int argc, char** argv) {
         }
         const lumerata::WeekPaths paths = lumerata::WeekFilePaths({}, w.number);
         for (const Output& output : kOutputs) {
-            const QByteArray jpeg = EncodeJpeg(RenderWeek(weeks.weeks, w, plan, output.scale),
+            const QByteArray jpeg = EncodeJpeg(RenderWeek(weeks, w, plan, output.scale),
                                                DescribeWeek(w, plan).toUtf8(), output.maxBytes);
             QFile file(
                 outDir.filePath(QString::fromStdString((paths.*output.file).filename().string())));

@@ -1,4 +1,5 @@
-// The figures behind the pictures: weeks.tsv (one row a week) and sizes.tsv (familiar objects).
+// The figures behind the pictures: each week's as week_tables computes them (and writes them into
+// data/weeks.tsv and data/calendar.tsv), and sizes.tsv (familiar objects).
 
 #pragma once
 
@@ -14,7 +15,6 @@ struct Week {
     int trimester = 0;  // from the calendar
     std::optional<double> lengthCm;
     bool crownHeel = false;  // crown-heel length; crown-rump before week 15
-    bool lengthExtrapolated = false;
     std::optional<int> weightG;
     std::optional<int> newbornWeightG;  // birth weight at this age, from week 38
     bool weightExtrapolated = false;
@@ -28,21 +28,15 @@ struct SizeObject {
 };
 
 // On failure `error` says "file:line: what" and the list is empty.
-struct WeekTable {
-    std::vector<Week> weeks;
-    QString error;
-};
-
 struct SizeTable {
     std::vector<SizeObject> objects;
     QString error;
 };
 
-WeekTable ReadWeekTable(const QString& path);
+// Weeks 1 to kLastContentWeek in order: the figures from weektables::ComputeWeekFigures, the
+// trimester and completed weeks from the calendar.
+std::vector<Week> ComputeWeeks();
 
-// The calendar (calendar.tsv) is the one source of each week's trimester and range of completed
-// weeks: both are set on `weeks` from it. Returns "file:line: what" on failure.
-QString ApplyCalendar(const QString& path, std::vector<Week>& weeks);
 SizeTable ReadSizeTable(const QString& path);
 
 // No object stands beside the child for more weeks than this in all.

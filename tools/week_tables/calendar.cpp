@@ -23,6 +23,10 @@ std::string WeeksAndDays(int day) {
            std::to_string(day % lumerata::timeline::kDaysPerWeek);
 }
 
+std::string CompletedWeeks(int week) {
+    return WeeksAndDays(FirstDayOfWeek(week)) + "–" + WeeksAndDays(LastDayOfWeek(week));
+}
+
 const std::vector<Threshold>& Thresholds() {
     static const std::vector<Threshold> thresholds{
         {"period due; a home test works from this day", DaysOf(4, 0), {}, "NHS"},
@@ -99,8 +103,8 @@ std::string CalendarTableText() {
             }
         }
         text += std::to_string(week) + '\t' + std::to_string(first) + '\t' + std::to_string(last) +
-                '\t' + WeeksAndDays(first) + "–" + WeeksAndDays(last) + '\t' +
-                std::to_string(Trimester(week)) + '\t' + thresholds + '\n';
+                '\t' + CompletedWeeks(week) + '\t' + std::to_string(Trimester(week)) + '\t' +
+                thresholds + '\n';
     }
     return text;
 }

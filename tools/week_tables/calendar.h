@@ -28,6 +28,9 @@ int Trimester(int week);
 // "36+0": completed weeks and days.
 std::string WeeksAndDays(int day);
 
+// "36+0–36+6": the completed weeks of the week's first and last day.
+std::string CompletedWeeks(int week);
+
 // A date in pregnancy (lastDay empty) or a window of days, both ends included.
 struct Threshold {
     std::string name;

@@ -22,8 +22,7 @@ CheckedMonths ParseCheckedMonths(std::string_view text) {
     tsv::Table table = tsv::ParseTable(text, kHeader);
     result.errors = std::move(table.errors);
     for (const tsv::TableRow& row : table.rows) {
-        const std::string_view month =
-            row.fields.size() == 2 ? std::string_view(row.fields[1]) : std::string_view();
+        const std::string_view month = row.fields[1];
         const auto year = month.size() == 7 && month[4] == '-'
                               ? tsv::WholeNumber(month.substr(0, 4))
                               : std::nullopt;

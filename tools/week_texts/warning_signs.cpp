@@ -79,10 +79,6 @@ WarningSignTable ParseWarningSigns(std::string_view text) {
         const auto fail = [&](std::string reason) {
             table.errors.push_back({row.line, std::move(reason)});
         };
-        if (fields.size() != 6) {
-            fail("expected 6 tab-separated fields, found " + std::to_string(fields.size()));
-            continue;
-        }
         WarningSign sign;
         sign.id = fields[0];
         if (!IsIdentifier(sign.id)) {
