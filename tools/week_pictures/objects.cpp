@@ -162,7 +162,7 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
     } else if (d == QLatin1String("lentil")) {
         // Face-on, as lentils lie on a plate: a plain brown lens, lit softly from the top left;
         // a ring on it made it read as a coin.
-        Outlined(p, Ellipse(r), Shaded(r, QColor(0xd2, 0xae, 0x74), QColor(0x96, 0x72, 0x3e)),
+        Outlined(p, Ellipse(r), Shaded(r, QColor(0xcc, 0xae, 0x7e), QColor(0x92, 0x74, 0x48)),
                  QColor(0x6a, 0x50, 0x28));
     } else if (d == QLatin1String("blueberry")) {
         Outlined(p, Ellipse(r), Shaded(r, QColor(0x8e, 0x96, 0xb8), QColor(0x4a, 0x50, 0x78)),
