@@ -13,12 +13,15 @@ constexpr std::string_view kKey = "LASTMDAY";
 constexpr std::string_view kCommentLine = "параметр LASTMDAY ";
 constexpr std::string_view kLineEnd = "\r\n";
 
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
 std::string_view Trim(std::string_view text) {
-    const auto isSpaceOrControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && isSpaceOrControl(text.front())) {
+    while (!text.empty() && IsBlankOrControl(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && isSpaceOrControl(text.back())) {
+    while (!text.empty() && IsBlankOrControl(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -101,8 +104,6 @@ private:
     // The key, a colon and more than twice the longest date text: "0009999 / 0009999 / 0009999 /".
     static constexpr std::size_t kLongestKeyLine = 8 + 1 + 64;
 
-    static bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
     void endLine() {
         if (m_state == State::InKeyLine) {
             m_done = true;
@@ -115,7 +116,7 @@ private:
     void takeCharacter(char c) {
         switch (m_state) {
             case State::Leading:
-                if (!isBlankOrControl(c)) {
+                if (!IsBlankOrControl(c)) {
                     m_state = State::InKey;
                     takeKeyCharacter(c);
                 }
@@ -152,7 +153,7 @@ private:
             return;
         }
         const bool inRun = m_line.back() == ' ' || m_line.back() == '\t';
-        if (isBlankOrControl(c)) {
+        if (IsBlankOrControl(c)) {
             if (!inRun) {
                 m_line += c == ' ' ? ' ' : '\t';
             } else if (c != ' ') {

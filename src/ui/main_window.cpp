@@ -119,12 +119,10 @@ void MainWindow::initAgeHint() {
 }
 
 void MainWindow::initWeekSelector() {
-    m_ui->weekSelector->clear();
     m_ui->weekSelector->addItem(QStringLiteral("Текущая неделя"));
     for (int week = 1; week <= lumerata::timeline::kLastSelectableWeek; ++week) {
         m_ui->weekSelector->addItem(QStringLiteral("%1-я неделя").arg(week));
     }
-    m_ui->weekSelector->setCurrentIndex(0);
 }
 
 void MainWindow::setLastPeriodStart(lumerata::DateTime lastPeriodStart) {

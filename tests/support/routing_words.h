@@ -11,7 +11,7 @@
 
 #include "core/file_read.h"
 
-namespace lumerata::routing {
+namespace testsupport {
 
 // Lower case for the Russian letters of UTF-8 text (and ASCII); other bytes stay as they are.
 inline std::string Lower(std::string_view text) {
@@ -106,4 +106,4 @@ inline std::vector<std::string> RoutingFindings(std::string_view text,
     return findings;
 }
 
-}  // namespace lumerata::routing
+}  // namespace testsupport

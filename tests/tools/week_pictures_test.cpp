@@ -750,7 +750,7 @@ TEST_F(WeekPictures, TheObjectsNameAndLengthStandUnderItTheLengthOnALineOfItsOwn
 TEST_F(WeekPictures, NoCardNorItsDescriptionRoutes) {
     constexpr std::string_view kAlsoOnCards[] = {"роддом", "врач", "обратитесь", "больниц"};
     // The measure on the fault: week 43's former fundus line.
-    EXPECT_FALSE(lumerata::routing::RoutingFindings("наблюдение в роддоме", kAlsoOnCards).empty());
+    EXPECT_FALSE(testsupport::RoutingFindings("наблюдение в роддоме", kAlsoOnCards).empty());
     const auto all = plans();
     for (const Week& w : m_weeks) {
         SCOPED_TRACE(w.number);
@@ -768,7 +768,7 @@ TEST_F(WeekPictures, NoCardNorItsDescriptionRoutes) {
         }
         for (const QString& text : texts) {
             for (const std::string& finding :
-                 lumerata::routing::RoutingFindings(text.toStdString(), kAlsoOnCards)) {
+                 testsupport::RoutingFindings(text.toStdString(), kAlsoOnCards)) {
                 ADD_FAILURE() << "«" << text.toStdString() << "»: " << finding;
             }
         }

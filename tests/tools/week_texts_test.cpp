@@ -24,7 +24,7 @@
 
 namespace fs = std::filesystem;
 using namespace weektexts;
-using lumerata::routing::RoutingFindings;
+using testsupport::RoutingFindings;
 
 namespace {
 
