@@ -133,10 +133,13 @@ void DrawFigures(QPainter& p, const Week& w) {
     const qreal top = area::kLowerTop;
     DrawRule(p, top - 2.0);
     if (w.number <= 2) {
-        const char* const lines[] = {"Зачатия ещё нет:", "срок считают", "с первого дня",
-                                     "последних месячных."};
+        // Ovulation may fall on week 2's last day, so conception is possible by its end.
+        const char* const beforeOvulation[] = {"Зачатия ещё нет:", "срок считают", "с первого дня",
+                                               "последних месячных."};
+        const char* const ovulationWeek[] = {"Зачатие возможно", "к концу недели;",
+                                             "срок — с первого дня", "последних месячных."};
         qreal base = top + 15.0;
-        for (const char* line : lines) {
+        for (const char* line : w.number == 1 ? beforeOvulation : ovulationWeek) {
             DrawText(p, TextRole::Body, area::kFiguresLeft, base, QString::fromUtf8(line));
             base += 15.0;
         }

@@ -174,13 +174,9 @@ void DrawShape(QPainter& p, const QString& d, const QRectF& r) {
             p.drawLine(top, top + QPointF(std::cos(a), std::sin(a) * 0.5) * (w * 0.1));
         }
     } else if (d == QLatin1String("cherry")) {
-        // The fruit alone, its stalk cut short in the dimple: the length is the fruit's.
+        // The fruit alone, without its stalk: the length is the fruit's.
         Outlined(p, Ellipse(r), Shaded(r, QColor(0xd0, 0x7a, 0x7e), QColor(0x90, 0x4a, 0x52)),
                  QColor(0x6e, 0x32, 0x3a));
-        p.setPen(
-            QPen(QColor(0x6b, 0x7a, 0x3a), std::max(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(c.x(), r.top() + h * 0.14),
-                   QPointF(c.x() + w * 0.1, r.top() + h * 0.02));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 120));
         p.drawEllipse(QPointF(c.x() - w * 0.2, c.y() - h * 0.15), w * 0.1, h * 0.07);

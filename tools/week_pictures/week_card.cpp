@@ -91,12 +91,13 @@ QString DescribeWeek(const Week& w, const ScenePlan* plan) {
     const QString head = QStringLiteral("Неделя %1. ").arg(w.number);
     if (w.number <= 2) {
         return head + QStringLiteral(
-                          "Схема цикла: отмечены дни %1–%2, месячные и овуляция. "
-                          "Зачатия ещё нет: срок считают с первого дня последних "
-                          "месячных. %3")
+                          "Схема цикла: отмечены дни %1–%2, месячные и овуляция. %3"
+                          "срок считают с первого дня последних месячных. %4")
                           // The cycle's days are counted from 1, the term's from 0.
                           .arg(lumerata::timeline::FirstDayOfWeek(w.number) + 1)
                           .arg(lumerata::timeline::LastDayOfWeek(w.number) + 1)
+                          .arg(w.number == 1 ? QStringLiteral("Зачатия ещё нет: ")
+                                             : QStringLiteral("Зачатие возможно к концу недели; "))
                           .arg(MotherWords(w.number));
     }
     if (w.number == 3) {

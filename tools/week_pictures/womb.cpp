@@ -283,7 +283,7 @@ void DrawChildScene(QPainter& p, const ScenePlan& plan) {
     if (plan.week < kFirstCordWeek) {
         const QPainterPath stalk = StalkPath(child, placenta.cordEnd);
         const qreal width =
-            std::clamp(plan.sittingHeightCm * plan.zoom.pixelsPerCm() * 0.12, 3.0, 7.0);
+            std::clamp(plan.sittingHeightCm * plan.zoom.pixelsPerCm() * 0.08, 2.0, 5.0);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(colour::kSkinEdge, width + 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(stalk);
