@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStyleOptionSpinBox>
 
+#include <algorithm>
+
 #include "ui/classic_style.h"
 #include "ui/placement.h"
 #include "ui_settings_dialog.h"

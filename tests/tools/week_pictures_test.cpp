@@ -397,7 +397,6 @@ TEST(Art, CurvesAreFlattenedOnlyAtTheDevicesScale) {
 // The cord leaves the belly at the navel and is painted over the body, and it keeps off the
 // face: every week from 8, at 2x.
 TEST_F(WeekPictures, TheCordLeavesTheNavelOverTheBodyClearOfTheFace) {
-    // Whether the pixel at `at` shows the cord (its white or its edge) rather than the skin.
     // Whether the pixel at `at` shows the cord: its white and its edge are cool, the skin warm.
     const auto cordShows = [](const QImage& image, const QPointF& at) {
         const QColor c = image.pixelColor((at * 2.0).toPoint());

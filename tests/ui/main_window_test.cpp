@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "tests/ui/test_main.h"
 #include "tests/ui/ui_harness.h"
 #include "ui/picture_button.h"
@@ -268,6 +270,15 @@ private slots:
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(image.pixel(sizes[i] / 2, sizes[i] / 2)), 255);
         }
+    }
+
+    // The icon the desktop shows, at every size tools/icons/make_icons draws it.
+    void theWindowIconHasEverySize() {
+        QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(sizes, expected);
     }
 
     // Last: it ends the application's event loop.
